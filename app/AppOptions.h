@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the command line and the environment ask of this run.
+struct AppOptions {
+    bool headless = false;
+    bool offline = false;
+    std::string dataDir;
+    std::string assetsDir;
+    int frames = -1;  // run this many frames, then exit 0
+    std::optional<uint64_t> seed;
+    std::string screenshot;
+
+    // Returns an exit code when the program should stop at once (help, bad flag).
+    static std::optional<int> Parse(int argc, char** argv, AppOptions& out);
+};

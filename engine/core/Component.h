@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A behaviour on a scene object. The world calls the hooks:
+// Awake (created) -> OnEnable -> Start (first frame) -> Update -> LateUpdate; OnDisable; OnDestroy.
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Owned routine: runs until it ends, is stopped, or this component is disabled or destroyed.
+    int StartCoroutine(Task<void> task);
+    void StopCoroutine(int id);
+    void StopAllCoroutines();
+    int RunningCoroutineCount() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+  private:
+    friend class World;
+    friend class GameObject;
+    struct Routine {
+        int id;
+        Task<void> task;
+    };
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;
+    bool destroyedCalled_ = false;
+    std::vector<Routine> routines_;
+    int nextRoutineId_ = 0;
+};
+
+}  // namespace engine

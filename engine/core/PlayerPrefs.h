@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The key-value preference store: int, float and string by key, kept in "prefs.json" in the
+// data folder. Writes are atomic; a damaged file is logged and set aside, never fatal.
+class PlayerPrefs {
+  public:
+    static void SetInt(const std::string& key, int value);
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetFloat(const std::string& key, float value);
+    static float GetFloat(const std::string& key, float defaultValue = 0);
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes now if anything changed.
+    static void Save();
+    static bool Dirty();
+
+    // Reads the store of the current data folder (dropping what is in memory).
+    static void Load();
+    static std::string FilePath();
+
+  private:
+    using Value = std::variant<int, float, std::string>;
+    static std::map<std::string, Value>& Store();
+};
+
+}  // namespace engine

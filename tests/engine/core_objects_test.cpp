@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>* g_trace = nullptr;
+
+class Tracer : public Component {
+  public:
+    std::string tag;
+    void Note(const std::string& what) {
+        if (g_trace) g_trace->push_back(tag + ":" + what);
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class ObjectsTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        g_trace = &trace;
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        g_trace = nullptr;
+    }
+    std::vector<std::string> trace;
+};
+}  // namespace
+
+TEST_F(ObjectsTest, HooksRunInLifecycleOrder) {
+    auto* go = world->CreateGameObject("a");
+    auto* t = go->AddComponent<Tracer>();
+    EXPECT_EQ(trace, (std::vector<std::string>{":Awake", ":OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{":Awake", ":OnEnable", ":Start", ":Update", ":LateUpdate"}));
+    trace.clear();
+    t->SetEnabled(false);
+    world->DestroyImmediate(go);
+    EXPECT_EQ(trace, (std::vector<std::string>{":OnDisable", ":OnDestroy"}));
+}
+
+TEST_F(ObjectsTest, InactiveObjectDefersAwakeUntilActivated) {
+    auto* go = world->CreateGameObject("a");
+    go->SetActive(false);
+    go->AddComponent<Tracer>();
+    Frames(2);
+    EXPECT_TRUE(trace.empty());
+    go->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{":Awake", ":OnEnable"}));
+}
+
+TEST_F(ObjectsTest, DeactivatingParentDisablesChildren) {
+    auto* parent = world->CreateGameObject("p");
+    auto* child = world->CreateGameObject("c", &parent->transform());
+    child->AddComponent<Tracer>()->tag = "c";
+    trace.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:OnDisable"}));
+    Frames(1);
+    EXPECT_EQ(trace.size(), 1u);  // no Start or Update while inactive
+}
+
+TEST_F(ObjectsTest, DeferredDestroyKeepsObjectAliveUntilEndOfFrame) {
+    auto* go = world->CreateGameObject("a");
+    go->AddComponent<Tracer>();
+    Ref<GameObject> ref(go);
+    world->Destroy(go);
+    EXPECT_TRUE(ref);
+    EXPECT_TRUE(go->IsAlive());
+    Frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world->Find("a"), nullptr);
+}
+
+TEST_F(ObjectsTest, ImmediateDestroyEndsLifeAtOnceWithChildren) {
+    auto* parent = world->CreateGameObject("p");
+    auto* child = world->CreateGameObject("c", &parent->transform());
+    Ref<GameObject> p(parent), c(child);
+    world->DestroyImmediate(parent);
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(c);
+    Frames(1);
+}
+
+TEST_F(ObjectsTest, ComponentDestroyedImmediatelyLeavesObject) {
+    auto* go = world->CreateGameObject("a");
+    auto* t = go->AddComponent<Tracer>();
+    Ref<Tracer> ref(t);
+    world->DestroyImmediate(t);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(go->GetComponent<Tracer>(), nullptr);
+    EXPECT_TRUE(go->IsAlive());
+}
+
+TEST_F(ObjectsTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
+    auto* go = world->CreateGameObject("a");
+    auto* t = go->AddComponent<Tracer>();
+    go->SetActive(false);
+    EXPECT_EQ(world->FindObjectOfType<Tracer>(), nullptr);
+    EXPECT_EQ(world->FindObjectOfType<Tracer>(true), t);
+}
+
+TEST_F(ObjectsTest, PersistentObjectsSurviveSceneLoadOthersAreReplaced) {
+    int built = 0;
+    world->RegisterScene("first", [&](World& w) {
+        ++built;
+        w.CreateGameObject("scene-object");
+    });
+    world->RegisterScene("second", [&](World& w) { w.CreateGameObject("second-object"); });
+    world->LoadScene("first");
+    auto* keeper = world->CreateGameObject("keeper");
+    world->DontDestroyOnLoad(keeper);
+    Ref<GameObject> sceneObj(world->Find("scene-object"));
+    ASSERT_TRUE(sceneObj);
+    world->LoadScene("second");
+    EXPECT_FALSE(sceneObj);
+    EXPECT_TRUE(keeper->IsAlive());
+    EXPECT_TRUE(world->IsPersistent(keeper));
+    EXPECT_NE(world->Find("second-object"), nullptr);
+    EXPECT_EQ(world->activeScene()->name(), "second");
+    EXPECT_EQ(world->activeScene()->buildIndex(), 1);
+}
+
+TEST_F(ObjectsTest, AsyncLoadReportsProgressAndHoldsActivation) {
+    world->RegisterScene("main", [](World& w) { w.CreateGameObject("main-object"); });
+    auto op = world->LoadSceneAsync("main");
+    op->allowSceneActivation = false;
+    Frames(10);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_EQ(world->Find("main-object"), nullptr);
+    bool completed = false;
+    auto sub = op->completed.Subscribe([&] { completed = true; });
+    op->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_NE(world->Find("main-object"), nullptr);
+}
+
+TEST_F(ObjectsTest, TransformComposesParentPlacement) {
+    auto* parent = world->CreateGameObject("p");
+    parent->transform().SetLocalPosition({10, 0, 0});
+    parent->transform().SetLocalScale({2, 2, 1});
+    auto* child = world->CreateGameObject("c", &parent->transform());
+    child->transform().SetLocalPosition({1, 1, 0});
+    EXPECT_EQ(child->transform().position(), Vec3(12, 2, 0));
+    child->transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(child->transform().localPosition(), Vec3(-5, 0, 0));
+    child->transform().SetParent(nullptr);
+    EXPECT_EQ(child->transform().position(), Vec3(0, 0, 0));
+    EXPECT_EQ(child->transform().localScale(), Vec3(2, 2, 1));
+}
+
+TEST_F(ObjectsTest, HookFailureIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : Component {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    world->CreateGameObject("t")->AddComponent<Thrower>();
+    auto* go = world->CreateGameObject("a");
+    go->AddComponent<Tracer>();
+    LogCapture log;
+    trace.clear();
+    Frames(1);
+    EXPECT_TRUE(log.Contains(LogLevel::Exception, "boom"));
+    EXPECT_NE(std::find(trace.begin(), trace.end(), ":Update"), trace.end());
+}
