@@ -250,17 +250,19 @@ class TaskSource {
         state_->done = true;
     }
     bool IsDone() const { return state_->done; }
-    Task<T> Wait() const {
-        auto s = state_;
-        co_await WaitUntil([s] { return s->done; });
-        co_return *s->value;
-    }
+    Task<T> Wait() const { return WaitOn(state_); }
 
   private:
     struct State {
         bool done = false;
         std::optional<T> value;
     };
+    // A named predicate: GCC 12 may destroy a capturing temporary in a co_await operand twice.
+    static Task<T> WaitOn(std::shared_ptr<State> s) {
+        std::function<bool()> ready = [s] { return s->done; };
+        co_await WaitUntil(ready);
+        co_return *s->value;
+    }
     std::shared_ptr<State> state_;
 };
 
