@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec.h"
+
+namespace engine {
+
+// An orthographic camera looking along +z. orthographicSize is half the visible height in
+// world units; the aspect follows the output.
+class Camera : public Component {
+  public:
+    float orthographicSize = 5;
+    Color backgroundColor = Color::FromRGBA8(30, 30, 40);
+    int depth = 0;
+
+    static Camera* main();
+    // Output size in pixels (the window or offscreen frame); set by the renderer.
+    static void SetOutputSize(int w, int h);
+    static Vec2 OutputSize();
+
+    float aspect() const;
+    Vec3 ScreenToWorldPoint(Vec2 screen) const;  // screen: pixels, origin top-left
+    Vec2 WorldToScreenPoint(Vec3 world) const;
+    float PixelsPerUnit() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/scene2d/Sprite.h"
+
+namespace engine {
+
+// Draws a sprite at its object's placement in world units. Higher sorting orders draw on top;
+// ties go by z (nearer the camera, smaller z, on top).
+class SpriteRenderer : public Component {
+  public:
+    SpritePtr sprite;
+    Color color = Color::White();
+    bool flipX = false, flipY = false;
+    int sortingOrder = 0;
+    // World size override; (0, 0) uses the sprite's own size.
+    Vec2 size{0, 0};
+
+    Vec2 DrawSize() const {
+        return size.x > 0 && size.y > 0 ? size : (sprite ? sprite->worldSize() : Vec2{1, 1});
+    }
+};
+
+}  // namespace engine
