@@ -46,7 +46,7 @@ for row in "${SOUNDS[@]}"; do
   IFS='|' read -r name group rev vol <<<"$row"
   python3 "$HERE/synth.py" "$name" "$WORK/$name.wav"
   fx=()
-  [ "$rev" -gt 0 ] && fx+=(reverb "$rev" 50 60)
+  [ "$rev" -gt 0 ] && fx+=(gain -6 reverb "$rev" 50 60)
   # Room, then trim the silent tail, a tiny fade, and a peak of -1 dBFS.
   sox "$WORK/$name.wav" -r 22050 -c 1 "$WORK/$name.fx.wav" "${fx[@]}" reverse silence 1 0.005 -55d reverse
   sox "$WORK/$name.fx.wav" -C 4 "$OUT/$name.ogg" fade t 0.002 -0 0.03 gain -n -1
@@ -58,7 +58,7 @@ done
 python3 "$HERE/synth.py" music_loop "$WORK/music.wav"
 n=$(soxi -s "$WORK/music.wav")
 sox "$WORK/music.wav" "$WORK/music.wav" "$WORK/music2.wav"
-sox "$WORK/music2.wav" -r 22050 -c 1 "$WORK/music_fx.wav" reverb 40 50 70 trim "${n}s" "${n}s" gain -n -3
+sox "$WORK/music2.wav" -r 22050 -c 1 "$WORK/music_fx.wav" gain -6 reverb 40 50 70 trim "${n}s" gain -n -3
 sox "$WORK/music_fx.wav" -C 3 "$OUT/music_loop.ogg"
 printf '%s\t%s\t%s\t%s\t%s\n' "music_loop" "BGM" "true" "0.8" "$(soxi -D "$OUT/music_loop.ogg")" >>"$manifest"
 echo "make_sounds: music_loop ($(soxi -D "$OUT/music_loop.ogg") s)"
