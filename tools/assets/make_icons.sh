@@ -66,15 +66,13 @@ for row in "${THEMES[@]}"; do
     files+=("$f:$c")
   done
   # Shop picture: the first four icons on a rounded card.
-  set -- $codes
-  tmpd="$(mktemp -d)"
-  for i in 1 2 3 4; do rsvg-convert -w 54 -h 54 "$SVG/${!i}.svg" -o "$tmpd/$i.png"; done
   "$IM" -size 128x128 xc:none -fill '#FFF8EC' -stroke '#E0CDAE' -strokewidth 3 \
     -draw 'roundrectangle 2,2 125,125 22,22' \
-    "$tmpd/1.png" -geometry +9+9 -composite "$tmpd/2.png" -geometry +65+9 -composite \
-    "$tmpd/3.png" -geometry +9+65 -composite "$tmpd/4.png" -geometry +65+65 -composite \
+    \( "$OUT/$id/icon_01.png" -resize 58x58 \) -geometry +6+5 -composite \
+    \( "$OUT/$id/icon_02.png" -resize 58x58 \) -geometry +64+5 -composite \
+    \( "$OUT/$id/icon_03.png" -resize 58x58 \) -geometry +6+63 -composite \
+    \( "$OUT/$id/icon_04.png" -resize 58x58 \) -geometry +64+63 -composite \
     -strip -define png:compression-level=9 "$OUT/$id/shop_icon.png"
-  rm -rf "$tmpd"
   printf '%s\t%s\t%s\t%s\t%s\n' "$id" "$name" "$ptype" "$cost" "${files[*]}" >>"$manifest"
   echo "make_icons: $id ($n icons)"
 done

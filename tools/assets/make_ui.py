@@ -655,6 +655,13 @@ def main():
             "note": "slice = 9-slice borders in pixels of the source image; sprites without slice are drawn as they are",
             "sprites": dict(sorted(entries.items())),
             "effects": make_effects.build(),
+            # Copied by copy_fonts.sh; Comfortaa lacks some scripts, DejaVu covers them.
+            "fonts": {
+                "title": "fonts/comfortaa_bold.ttf",
+                "body": "fonts/comfortaa_regular.ttf",
+                "fallback": "fonts/dejavu_sans.ttf",
+                "fallback_bold": "fonts/dejavu_sans_bold.ttf",
+            },
         },
     )
 
