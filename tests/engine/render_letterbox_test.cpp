@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/Letterbox.h"
 
 using namespace engine;
@@ -12,6 +14,11 @@ struct Case {
     float scale;
     Rect viewport;
 };
+
+// Test names, not bytes, in listings.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 }  // namespace
 

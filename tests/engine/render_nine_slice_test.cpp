@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "engine/render/NineSlice.h"
@@ -19,6 +21,11 @@ struct Case {
     std::vector<float> rows;     // top, middle, bottom heights
     size_t pieces;
 };
+
+// Test names, not bytes, in listings.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 float Width(const std::vector<NineSlicePiece>& pieces, float y, int column) {
     std::vector<float> widths;
