@@ -35,6 +35,16 @@ std::array<Span, 3> SourceSpans(float length, float first, float second) {
     return {Span{0, first}, Span{first, length - first - second}, Span{length - second, second}};
 }
 
+// A stretched piece filtered smoothly would blend in its neighbour's texels at a shared edge;
+// sampling from half a texel inside that edge keeps each piece to its own pixels.
+Span Inset(Span src, float texLength, float dstSize) {
+    if (dstSize == src.size) return src;
+    const float inset = std::min(0.5f, src.size * 0.25f);
+    const bool before = src.start > 0;
+    const bool after = src.start + src.size < texLength;
+    return {src.start + (before ? inset : 0), src.size - (before ? inset : 0) - (after ? inset : 0)};
+}
+
 }  // namespace
 
 std::vector<NineSlicePiece> NineSlice::Layout(PixelSize texture, const NineSliceBorders& borders,
@@ -54,10 +64,12 @@ std::vector<NineSlicePiece> NineSlice::Layout(PixelSize texture, const NineSlice
     pieces.reserve(9);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            const Rect src{srcX[col].start, srcY[row].start, srcX[col].size, srcY[row].size};
-            const Rect out{dstX[col].start, dstY[row].start, dstX[col].size, dstY[row].size};
-            if (src.w <= 0 || src.h <= 0 || out.w <= 0 || out.h <= 0) continue;
-            pieces.push_back({src, out});
+            if (srcX[col].size <= 0 || srcY[row].size <= 0 || dstX[col].size <= 0 || dstY[row].size <= 0)
+                continue;
+            const Span sx = Inset(srcX[col], texW, dstX[col].size);
+            const Span sy = Inset(srcY[row], texH, dstY[row].size);
+            pieces.push_back({Rect{sx.start, sy.start, sx.size, sy.size},
+                              Rect{dstX[col].start, dstY[row].start, dstX[col].size, dstY[row].size}});
         }
     }
     return pieces;

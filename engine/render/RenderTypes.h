@@ -16,6 +16,9 @@ struct PixelSize {
     constexpr bool operator==(const PixelSize&) const = default;
 };
 
+// The window the game opens by default: phone-shaped, portrait, resizable.
+inline constexpr PixelSize kDefaultWindowSize{540, 960};
+
 // How a texture is placed: rotation in degrees (clockwise on screen, y down) about a pivot
 // given in pixels from the destination's top-left corner; no pivot means its centre.
 struct DrawOptions {

@@ -79,9 +79,19 @@ TEST(NineSliceSources, PiecesSampleTheMatchingPartsOfTheTexture) {
     const auto pieces = NineSlice::Layout({12, 10}, {3, 2, 4, 1}, {0, 0, 40, 40});
     ASSERT_EQ(pieces.size(), 9u);
     EXPECT_EQ(pieces[0].src, (Rect{0, 0, 3, 2}));
-    EXPECT_EQ(pieces[4].src, (Rect{3, 2, 5, 7}));
+    // The stretched middle keeps half a texel away from its neighbours.
+    EXPECT_EQ(pieces[4].src, (Rect{3.5f, 2.5f, 4, 6}));
+    // The top edge is stretched across only: inset across, exact down.
+    EXPECT_EQ(pieces[1].src, (Rect{3.5f, 0, 4, 2}));
     EXPECT_EQ(pieces[8].src, (Rect{8, 9, 4, 1}));
     EXPECT_EQ(pieces[8].dst, (Rect{36, 39, 4, 1}));
+}
+
+TEST(NineSliceSources, AnUnstretchedLayoutSamplesWholeTexels) {
+    const auto pieces = NineSlice::Layout({12, 12}, {4, 4, 4, 4}, {0, 0, 12, 12});
+    ASSERT_EQ(pieces.size(), 9u);
+    for (const auto& p : pieces)
+        EXPECT_EQ(p.src, p.dst);
 }
 
 TEST(NineSliceSources, BordersBeyondTheTextureNeverSampleOutsideIt) {

@@ -148,6 +148,28 @@ TEST_F(OffscreenTest, RotationTurnsAboutThePivot) {
     EXPECT_TRUE(PixelNear(frame, 60, 20, kBg, 8));
 }
 
+TEST_F(OffscreenTest, SourceRectsBetweenTexelsTurnTintAndFlipLikeWholeOnes) {
+    auto texture = device->CreateTexture(HalfAndHalf(8, 8));
+    ASSERT_TRUE(texture);
+    DrawOptions turned;
+    turned.rotation = 90;  // clockwise: the red left half ends on top
+    device->DrawTexture(*texture, {0, 0, 8, 8}, {10, 10, 60, 60}, turned);
+    device->DrawTexture(*texture, {0.5f, 0.5f, 7, 7}, {100, 10, 60, 60}, turned);
+    DrawOptions flippedTinted;
+    flippedTinted.flipX = true;
+    flippedTinted.tint = Color{1, 1, 1, 0.5f};
+    device->DrawTexture(*texture, {0.5f, 0.5f, 7, 7}, {10, 90, 60, 60}, flippedTinted);
+    const Image frame = device->ReadPixels();
+
+    for (int x : {10, 100}) {
+        EXPECT_TRUE(PixelNear(frame, x + 30, 20, kRed, 8)) << x;
+        EXPECT_TRUE(PixelNear(frame, x + 30, 60, kBlue, 8)) << x;
+    }
+    EXPECT_TRUE(PixelNear(frame, 20, 120, {0, 0, 128 + 32, 255}, 8));  // blue now on the left, half alpha
+    EXPECT_TRUE(PixelNear(frame, 60, 120, {128, 0, 32, 255}, 8));
+    EXPECT_TRUE(PixelNear(frame, 5, 120, kBg));
+}
+
 TEST_F(OffscreenTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     auto framed = device->CreateTexture(Framed(12, 4));
     ASSERT_TRUE(framed);

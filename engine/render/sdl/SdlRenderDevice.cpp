@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/sdl/SdlSurfaces.h"
 
@@ -19,6 +20,11 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
 
 SDL_FRect ToFRect(const Rect& r) {
     return {r.x, r.y, r.w, r.h};
+}
+
+bool IsWhole(const Rect& r) {
+    return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+           r.h == std::floor(r.h);
 }
 
 }  // namespace
@@ -57,21 +63,57 @@ void SdlRenderDevice::DrawTexture(const Texture& texture, const Rect& src, const
     if (!renderer_ || !sdlTexture || !sdlTexture->BelongsTo(link_.get())) return;
     SDL_Texture* handle = sdlTexture->Handle();
     if (!handle || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    const Vec2 pivot = options.pivot.value_or(Vec2{dst.w * 0.5f, dst.h * 0.5f});
+    if (!IsWhole(src)) {
+        DrawTextureGeometry(handle, texture.Size(), src, dst, pivot, options);
+        return;
+    }
 
     const Rgba8 tint = Rgba8::FromColor(options.tint);
     SDL_SetTextureColorMod(handle, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(handle, tint.a);
-
-    const SDL_Rect srcRect{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                           static_cast<int>(std::lround(src.w)), static_cast<int>(std::lround(src.h))};
+    const SDL_Rect srcRect{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                           static_cast<int>(src.h)};
     const SDL_FRect dstRect = ToFRect(dst);
-    const Vec2 pivot = options.pivot.value_or(Vec2{dst.w * 0.5f, dst.h * 0.5f});
     const SDL_FPoint center{pivot.x, pivot.y};
     int flip = SDL_FLIP_NONE;
     if (options.flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (options.flipY) flip |= SDL_FLIP_VERTICAL;
     SDL_RenderCopyExF(renderer_, handle, &srcRect, &dstRect, options.rotation, &center,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+// Source rectangles between texels (9-slice insets) need texture coordinates SDL's copy
+// cannot take: two triangles instead, turned about the pivot by hand.
+void SdlRenderDevice::DrawTextureGeometry(SDL_Texture* handle, PixelSize size, const Rect& src,
+                                          const Rect& dst, Vec2 pivot, const DrawOptions& options) {
+    const float texW = static_cast<float>(size.width);
+    const float texH = static_cast<float>(size.height);
+    float u0 = src.x / texW, u1 = (src.x + src.w) / texW;
+    float v0 = src.y / texH, v1 = (src.y + src.h) / texH;
+    if (options.flipX) std::swap(u0, u1);
+    if (options.flipY) std::swap(v0, v1);
+
+    const float radians = options.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const Vec2 origin{dst.x + pivot.x, dst.y + pivot.y};
+    auto place = [&](float x, float y) {
+        // Clockwise on screen, as SDL turns its copies (y points down).
+        const float lx = x - pivot.x;
+        const float ly = y - pivot.y;
+        return SDL_FPoint{origin.x + lx * c - ly * s, origin.y + lx * s + ly * c};
+    };
+    const Rgba8 tint = Rgba8::FromColor(options.tint);
+    const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+    const SDL_Vertex vertices[4] = {
+        {place(0, 0), color, {u0, v0}},
+        {place(dst.w, 0), color, {u1, v0}},
+        {place(dst.w, dst.h), color, {u1, v1}},
+        {place(0, dst.h), color, {u0, v1}},
+    };
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, handle, vertices, 4, indices, 6);
 }
 
 void SdlRenderDevice::DrawRect(const Rect& rect, Color color) {

@@ -7,6 +7,7 @@
 #include "engine/render/sdl/SdlTexture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -39,6 +40,9 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Renderer* Renderer() const { return renderer_; }
 
   private:
+    void DrawTextureGeometry(SDL_Texture* handle, PixelSize size, const Rect& src, const Rect& dst,
+                             Vec2 pivot, const DrawOptions& options);
+
     SDL_Renderer* renderer_;
     std::shared_ptr<SdlRendererLink> link_;
     FontCache fonts_;
