@@ -106,7 +106,8 @@ class Plan:
         fewest types that still look sensible for its size, the board shrinks."""
         p = Plan(**self.__dict__)
         fewest = max(3, int(round(self.tiles / 3 / 10)))
-        most = max(fewest, int(self.tiles / 3 / 2.5))
+        # Big boards keep two or three triples a type; small ones may show up to 6 types.
+        most = max(fewest, int(self.tiles / 3 / 2.5), min(self.tiles // 3, 6))
         p.types = min(most, self.types + steps)
         if p.types < fewest:
             short = fewest - p.types
@@ -115,13 +116,13 @@ class Plan:
             p.layers = max(1, self.layers - (short + 1) // 2)
         return p
 
-    def denser(self):
+    def denser(self, max_layers):
         """A copy stacked deeper: offset layers that shrink slowly, one more of them."""
         p = Plan(**self.__dict__)
         if p.parity == "aligned":
             p.parity = "diagonal"
         p.shrink = 0.25
-        p.layers = min(8, self.layers + 1)
+        p.layers = min(max_layers, self.layers + 1)
         return p
 
 
@@ -251,7 +252,7 @@ NEW_LAYERS = ((1, 1), (3, 1.4), (5, 2), (12, 3), (20, 3.6), (40, 4.2), (100, 5),
               (400, 6.4), (738, 7))
 NEW_TYPES = ((1, 3), (3, 4), (6, 5), (12, 6), (20, 7), (35, 8), (60, 9), (100, 10),
              (200, 11), (400, 12), (738, 13))
-NEW_TIME_PER_TILE = ((12, 6.0), (50, 4.5), (150, 3.6), (400, 3.0), (738, 2.5))
+NEW_TIME_PER_TILE = ((12, 6.0), (50, 4.5), (150, 3.4), (400, 2.6), (738, 2.0))
 
 FIRST_TIMED, FIRST_JOKERS, FIRST_UNKNOWN, FIRST_MYSTERY = 12, 17, 27, 37
 FEATURE_FIRSTS = (FIRST_TIMED, FIRST_JOKERS, FIRST_UNKNOWN, FIRST_MYSTERY)
@@ -343,10 +344,10 @@ NEW_TARGET = ((1, 1.0), (20, 0.97), (25, 0.93), (50, 0.86), (100, 0.77), (200, 0
               (400, 0.58), (738, 0.50))
 OLD_TARGET = ((1, 1.0), (20, 0.97), (50, 0.92), (150, 0.85), (300, 0.78), (587, 0.70))
 EASY_UNTIL = 20  # levels up to here must be won nearly always
-EASY_RATE = 0.97
+EASY_RATE = 0.975
 TOLERANCE = 0.08
-CALIBRATION_DEALS = 40
-CALIBRATION_DEALS_EASY = 120
+CALIBRATION_DEALS = 100
+CALIBRATION_DEALS_EASY = 400
 MAX_TRIES = 10
 
 
@@ -369,8 +370,9 @@ def target_old(number):
 
 
 class LevelSet:
-    def __init__(self, key, folder, count, planner, target):
+    def __init__(self, key, folder, count, planner, target, max_layers):
         self.key = key
+        self.max_layers = max_layers
         self.folder = folder
         self.count = count
         self.planner = planner
@@ -378,8 +380,8 @@ class LevelSet:
 
 
 LEVEL_SETS = (
-    LevelSet("new", NEW_DIR, NEW_COUNT, plan_new, target_new),
-    LevelSet("old", OLD_DIR, OLD_COUNT, plan_old, target_old),
+    LevelSet("new", NEW_DIR, NEW_COUNT, plan_new, target_new, 8),
+    LevelSet("old", OLD_DIR, OLD_COUNT, plan_old, target_old, 5),
 )
 
 
@@ -425,8 +427,8 @@ def design(job):
         return min(tried, key=lambda t: (tried[t] < floor, abs(tried[t] - goal)))
 
     _search(base, goal, floor, tag, deals, tried)
-    if tried[best()] - goal > TOLERANCE and level_set.key == "new":
-        _search(base.denser(), goal, floor, tag, deals, tried)
+    if tried[best()] - goal > TOLERANCE:
+        _search(base.denser(level_set.max_layers), goal, floor, tag, deals, tried)
     return best()
 
 

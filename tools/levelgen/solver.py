@@ -307,7 +307,7 @@ def format_table(rows, seeds):
     out = ["| levels | count | bot win rate | worst level | boss levels |",
            "|---|---|---|---|---|"]
     for lo, hi, count, mean, worst, boss in rows:
-        out.append("| %d-%d | %d | %.1f %% | %.0f %% | %s |" % (
+        out.append("| %d-%d | %d | %.1f %% | %.1f %% | %s |" % (
             lo, hi, count, 100 * mean, 100 * worst, "-" if boss is None else "%.1f %%" % (100 * boss)))
     out.append("")
     out.append("%d seeded deals per level." % seeds)
