@@ -1,0 +1,22 @@
+#include "engine/ui/RawImage.h"
+
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace engine::ui {
+
+void RawImage::Draw(UiDrawContext& ctx) {
+    Texture* tex = texture ? texture() : nullptr;
+    ScreenQuad q = ctx.Map(rectTransform(), rectTransform().rect());
+    if (!tex) {
+        if (Texture* white = ctx.textures.White()) ctx.DrawQuad(*white, {0, 0, 1, 1}, q, DrawColor(ctx));
+        return;
+    }
+    float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
+    Rect src{uvRect.x * w, (1 - uvRect.y - uvRect.h) * h, uvRect.w * w, uvRect.h * h};
+    ctx.DrawQuad(*tex, src, q, DrawColor(ctx));
+}
+
+}  // namespace engine::ui
