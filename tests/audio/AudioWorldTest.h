@@ -4,27 +4,48 @@
 #include <string>
 #include <vector>
 
-#include "FakeSoundEngine.h"
 #include "audio/lightweight/AudioBusAsset.h"
 #include "audio/lightweight/AudioLightweightManager.h"
 #include "audio/lightweight/AudioSoundAsset.h"
+#include "audio/mixer/AudioMixerAsset.h"
+#include "audio/output/DeviceSoundClip.h"
+#include "audio/output/DeviceSoundEngine.h"
+#include "audio/output/DeviceSoundOutput.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Time.h"
 #include "support/TestWorld.h"
 
 namespace lw = MyManager::GameElements::AudioSystem::LightweightSystem;
+namespace as = MyManager::GameElements::AudioSystem;
 
-// A world with a fake sound engine and helpers to build buses, tables and the facade.
+// A world on the null audio device (stepped every frame, as the game loop does), the game's mixer
+// groups, and helpers to build clips of exact length, buses, tables and the facade.
 class AudioWorldTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        sound = std::make_unique<FakeSoundEngine>(*world);
-        for (const char* p :
-             {"Master_Volume", "BGM_Volume", "Ambient_Volume", "SFX_Volume", "UI_Volume", "Voice_Volume"})
-            sound->mixer.Expose(p);
+        device = engine::AudioDevice::Create(engine::AudioBackend::Null,
+                                             [this](const std::string& line) { deviceLog.push_back(line); });
+        world->AddHook(engine::FramePhase::Input,
+                       [this] { device->Update(engine::Time::unscaledDeltaTime()); });
+        sound = std::make_unique<as::DeviceSoundEngine>(*device);
+        as::SoundEngine::SetCurrent(sound.get());
+        as::MixerSystem::AudioMixerAsset::Build(device->Mixer());
     }
     void TearDown() override {
         WorldTest::TearDown();
+        as::SoundEngine::SetCurrent(nullptr);
         sound.reset();
+        device.reset();
+    }
+
+    // A loaded clip of silence, exactly that long.
+    as::SoundClipPtr MakeClip(const std::string& name, double seconds) {
+        engine::PcmData pcm;
+        pcm.channels = 1;
+        pcm.sampleRate = 1000;
+        pcm.samples.assign(static_cast<size_t>(seconds * 1000), 0);
+        return std::make_shared<as::DeviceSoundClip>(*device, device->CreateClip(name, pcm), name);
     }
 
     static lw::AudioBusInfo Bus(const std::string& name, int maxVoices, int preset = 0,
@@ -39,15 +60,17 @@ class AudioWorldTest : public WorldTest {
         return bus;
     }
 
-    // An entry of one clip; the clip is made on the fake engine with the given length.
-    lw::AudioSoundInfo Sound(const std::string& name, const std::string& bus, double seconds = 1.0) {
+    static lw::AudioSoundInfo Entry(const std::string& name, const std::string& bus, as::SoundClipPtr clip) {
         lw::AudioSoundInfo info;
         info.soundName = name;
         info.OnValueChange_Name();
         info.busName = bus;
         info.OnValueChange_Bus();
-        info.audioClip = sound->AddClip("sounds/" + name + ".ogg", seconds);
+        info.audioClip = std::move(clip);
         return info;
+    }
+    lw::AudioSoundInfo Sound(const std::string& name, const std::string& bus, double seconds = 1.0) {
+        return Entry(name, bus, MakeClip(name, seconds));
     }
 
     static std::shared_ptr<lw::AudioSoundAsset> Table(const std::string& name,
@@ -71,10 +94,16 @@ class AudioWorldTest : public WorldTest {
         return facade;
     }
 
-    FakeSoundEngine::FakeOutput* OutputOf(const lw::AudioSourceScr* voice) {
-        return dynamic_cast<FakeSoundEngine::FakeOutput*>(
-            const_cast<MyManager::GameElements::AudioSystem::SoundOutput*>(voice->Output()));
+    static const engine::AudioSource& EngineSource(const lw::AudioSourceScr* voice) {
+        return dynamic_cast<const as::DeviceSoundOutput&>(*voice->Output()).EngineSource();
+    }
+    float Db(const std::string& parameter) const {
+        float db = 0;
+        device->Mixer().GetFloat(parameter, db);
+        return db;
     }
 
-    std::unique_ptr<FakeSoundEngine> sound;
+    std::vector<std::string> deviceLog;
+    std::unique_ptr<engine::AudioDevice> device;
+    std::unique_ptr<as::DeviceSoundEngine> sound;
 };

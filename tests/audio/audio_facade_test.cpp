@@ -6,8 +6,24 @@
 
 using lw::AudioSoundIdentify;
 using lw::AudioSourceScr;
-using FakeClip = FakeSoundEngine::FakeClip;
 using MyManager::GameElements::AudioSystem::SoundClipLoadState;
+
+// A clip whose load takes a while: Loading from the request until Finish.
+class SlowClip : public as::DeviceSoundClip {
+  public:
+    using DeviceSoundClip::DeviceSoundClip;
+    SoundClipLoadState LoadState() const override {
+        if (loading) return SoundClipLoadState::Loading;
+        return ready ? DeviceSoundClip::LoadState() : SoundClipLoadState::Unloaded;
+    }
+    void LoadAudioData() override { loading = true; }
+    void Finish() {
+        loading = false;
+        ready = true;
+    }
+    bool loading = false;
+    bool ready = false;
+};
 
 class FacadeTest : public AudioWorldTest {
   protected:
@@ -17,8 +33,8 @@ class FacadeTest : public AudioWorldTest {
         table->audioSoundInfos->at(0).loop = true;
         facade = MakeFacade({Bus("BGM", 2), Bus("SFX", 4), Bus("UI", 2)}, {table});
     }
-    FakeClip& ClipOf(int entry) {
-        return static_cast<FakeClip&>(*table->audioSoundInfos->at(static_cast<size_t>(entry)).audioClip);
+    as::SoundClipPtr& ClipOf(int entry) {
+        return table->audioSoundInfos->at(static_cast<size_t>(entry)).audioClip;
     }
     std::shared_ptr<lw::AudioSoundAsset> table;
     lw::AudioLightweightManager* facade = nullptr;
@@ -41,7 +57,7 @@ TEST_F(FacadeTest, IdentifyConstructedFromIdsAlonePlays) {
 }
 
 TEST_F(FacadeTest, UnknownNamesPlayNothingAndLoadNothing) {
-    ClipOf(1).state = SoundClipLoadState::Unloaded;
+    ClipOf(1) = sound->Clip("sounds/pickup.ogg");
     struct Case {
         AudioSoundIdentify id;
         const char* why;
@@ -51,7 +67,7 @@ TEST_F(FacadeTest, UnknownNamesPlayNothingAndLoadNothing) {
                           Case{AudioSoundIdentify{}, "empty identify"}}) {
         EXPECT_EQ(facade->Play(c.id), nullptr) << c.why;
     }
-    EXPECT_EQ(ClipOf(1).loadRequests, 0);
+    EXPECT_EQ(ClipOf(1)->LoadState(), SoundClipLoadState::Unloaded);
 }
 
 TEST_F(FacadeTest, AnEntryOnAnUnknownBusNeverPlays) {
@@ -60,30 +76,39 @@ TEST_F(FacadeTest, AnEntryOnAnUnknownBusNeverPlays) {
 }
 
 TEST_F(FacadeTest, AnUnloadedClipIsLoadedAndPlayedOnItsFirstRequest) {
-    ClipOf(0).state = SoundClipLoadState::Unloaded;
+    ClipOf(0) = sound->Clip("sounds/music_loop.ogg");
+    ASSERT_EQ(ClipOf(0)->LoadState(), SoundClipLoadState::Unloaded);
     AudioSourceScr* music = facade->Play(AudioSoundIdentify::FromNames("GameSounds", "music"));
     ASSERT_NE(music, nullptr) << "the music must not be dropped on its first request";
-    EXPECT_EQ(ClipOf(0).loadRequests, 1);
+    EXPECT_EQ(ClipOf(0)->LoadState(), SoundClipLoadState::Loaded);
     EXPECT_TRUE(music->Output()->IsPlaying());
+    EXPECT_TRUE(EngineSource(music).IsPlaying());
+}
 
-    ClipOf(1).state = SoundClipLoadState::Failed;
-    EXPECT_NE(facade->Play(AudioSoundIdentify::FromNames("GameSounds", "pop")), nullptr)
-        << "a failed load is tried again";
+TEST_F(FacadeTest, AClipThatFailedToLoadIsTriedAgainAtTheNextRequest) {
+    ClipOf(1) = sound->Clip("sounds/no_such_sound.ogg");
+    const AudioSoundIdentify pop = AudioSoundIdentify::FromNames("GameSounds", "pop");
+    EXPECT_EQ(facade->Play(pop), nullptr);
+    EXPECT_EQ(ClipOf(1)->LoadState(), SoundClipLoadState::Failed);
+    EXPECT_EQ(facade->Play(pop), nullptr);
+    EXPECT_EQ(deviceLog.size(), 2u) << "one load attempt per request";
 }
 
 TEST_F(FacadeTest, ARequestForAClipStillLoadingWaitsForTheLoad) {
-    ClipOf(0).state = SoundClipLoadState::Unloaded;
-    ClipOf(0).asyncLoad = true;
+    auto slow = std::make_shared<SlowClip>(
+        *device, std::dynamic_pointer_cast<as::DeviceSoundClip>(MakeClip("slow", 30))->EngineClip(), "slow");
+    ClipOf(0) = slow;
     EXPECT_EQ(facade->Play(AudioSoundIdentify::FromNames("GameSounds", "music")), nullptr);
-    EXPECT_EQ(ClipOf(0).state, SoundClipLoadState::Loading);
+    EXPECT_TRUE(slow->loading);
     lw::AudioBusScr* bgm = facade->GetAudioBusScr("BGM");
     Frames(5);
-    EXPECT_EQ(bgm->GetUsing_AudioSourceScr(table->audioSoundInfos->at(0).audioClip), nullptr);
-    ClipOf(0).state = SoundClipLoadState::Loaded;
+    EXPECT_EQ(bgm->GetUsing_AudioSourceScr(ClipOf(0)), nullptr);
+    slow->Finish();
     Frames(2);
-    AudioSourceScr* music = bgm->GetUsing_AudioSourceScr(table->audioSoundInfos->at(0).audioClip);
+    AudioSourceScr* music = bgm->GetUsing_AudioSourceScr(ClipOf(0));
     ASSERT_NE(music, nullptr) << "played once loaded";
     EXPECT_TRUE(music->Output()->Loop());
+    EXPECT_TRUE(EngineSource(music).IsPlaying());
 }
 
 TEST_F(FacadeTest, DuplicateBusIdsAllFindTheFirstBus) {

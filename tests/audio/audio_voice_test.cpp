@@ -25,7 +25,7 @@ class VoiceTest : public AudioWorldTest {
 TEST_F(VoiceTest, RandomisedEntryDrawsEveryValueWithinItsRange) {
     lw::AudioSoundInfo info = Sound("pop", "SFX", 5.0);
     info.randomizeClip = true;
-    info.audioClips = {sound->AddClip("a.ogg", 5), sound->AddClip("b.ogg", 5), sound->AddClip("c.ogg", 5)};
+    info.audioClips = {MakeClip("a", 5), MakeClip("b", 5), MakeClip("c", 5)};
     info.randomizeVolume = true;
     info.volumeRange = {0.25f, 0.75f};
     info.randomizePitch = true;
@@ -42,7 +42,7 @@ TEST_F(VoiceTest, RandomisedEntryDrawsEveryValueWithinItsRange) {
         EXPECT_EQ(voice->Fade_DefaultVolume(), out->Volume());
         EXPECT_GE(out->Pitch(), 0.9f);
         EXPECT_LE(out->Pitch(), 1.1f);
-        EXPECT_TRUE(OutputOf(voice)->IsWaiting()) << "a delay of at least 0.1 s holds the start";
+        EXPECT_TRUE(EngineSource(voice).IsWaiting()) << "a delay of at least 0.1 s holds the start";
         clipsSeen.insert(out->Clip().get());
         voice->Stop();
     }
@@ -103,10 +103,10 @@ TEST_F(VoiceTest, DelayedLoopingPausedAndGloballyPausedSoundsAreNotReclaimed) {
 
     lw::AudioSoundInfo quick = Sound("quick", "SFX", 0.1);
     AudioSourceScr* frozen = bus->Play(&quick);
-    sound->paused = true;
+    device->SetListenerPaused(true);
     Seconds(0.5);
     EXPECT_FALSE(frozen->IsFree()) << "nothing is reclaimed under the global pause";
-    sound->paused = false;
+    device->SetListenerPaused(false);
     Seconds(0.5);
     EXPECT_TRUE(frozen->IsFree());
 }
@@ -117,7 +117,7 @@ TEST_F(VoiceTest, PauseAndResumeAnswerOnlyAStateChange) {
     EXPECT_FALSE(voice->Resume()) << "playing";
     EXPECT_TRUE(voice->Pause());
     EXPECT_FALSE(voice->Pause()) << "already paused";
-    EXPECT_TRUE(OutputOf(voice)->IsPausedHere());
+    EXPECT_TRUE(EngineSource(voice).IsPaused());
     EXPECT_TRUE(voice->Resume());
     EXPECT_TRUE(voice->Output()->IsPlaying());
     voice->Stop();
