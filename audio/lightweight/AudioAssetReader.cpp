@@ -193,22 +193,22 @@ std::shared_ptr<AudioBusAsset> AudioAssetReader::ParseBusAsset(const std::string
     return asset;
 }
 
-std::shared_ptr<AudioSoundAsset> AudioAssetReader::LoadSoundAsset(const std::string& assetPath) {
+namespace {
+std::optional<std::string> LoadDescriptor(const std::string& assetPath) {
     std::optional<std::string> text = engine::Resources::LoadText(assetPath);
-    if (!text) {
-        engine::Log::Error(std::string(kLogUnreadable) + assetPath);
-        return nullptr;
-    }
-    return ParseSoundAsset(*text, assetPath);
+    if (!text) engine::Log::Error(std::string(AudioAssetReader::kLogUnreadable) + assetPath);
+    return text;
+}
+}  // namespace
+
+std::shared_ptr<AudioSoundAsset> AudioAssetReader::LoadSoundAsset(const std::string& assetPath) {
+    std::optional<std::string> text = LoadDescriptor(assetPath);
+    return text ? ParseSoundAsset(*text, assetPath) : nullptr;
 }
 
 std::shared_ptr<AudioBusAsset> AudioAssetReader::LoadBusAsset(const std::string& assetPath) {
-    std::optional<std::string> text = engine::Resources::LoadText(assetPath);
-    if (!text) {
-        engine::Log::Error(std::string(kLogUnreadable) + assetPath);
-        return nullptr;
-    }
-    return ParseBusAsset(*text, assetPath);
+    std::optional<std::string> text = LoadDescriptor(assetPath);
+    return text ? ParseBusAsset(*text, assetPath) : nullptr;
 }
 
 }  // namespace MyManager::GameElements::AudioSystem::LightweightSystem
