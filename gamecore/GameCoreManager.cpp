@@ -34,6 +34,11 @@ void GameCoreManager::LateStart() {
     isInitialized = true;
 }
 
+void GameCoreManager::OnDestroy() {
+    saveSubscription.Release();
+    DontDestroySingletonAbstract::OnDestroy();
+}
+
 void GameCoreManager::OnSaveGameDatas() {
     if (GameCoreDataManager* data = GameCoreDataManager::Instance()) data->SaveData();
 }

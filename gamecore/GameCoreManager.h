@@ -11,6 +11,7 @@ class GameCoreManager : public DontDestroySingletonAbstract<GameCoreManager> {
     // Inventory (with the reward manager), finance, picture puzzles, unlimited rewards, daily
     // challenge, themes, chests.
     void LateStart() override;
+    void OnDestroy() override;
 
   protected:
     void LateAwake() override {}

@@ -61,6 +61,11 @@ void FinanceManager::LateStart() {
     isInitialized = true;
 }
 
+void FinanceManager::OnDestroy() {
+    focusSubscription.Release();
+    SingletonAbstract::OnDestroy();
+}
+
 void FinanceManager::CheckData() {
     const int start = StartValue();
     for (FinanceType type : kCurrencies) {

@@ -27,6 +27,7 @@ class FinanceManager : public SingletonAbstract<FinanceManager> {
     static ::FinanceData* FinanceData();
 
     void LateStart() override;
+    void OnDestroy() override;
 
     // The element of a currency, or none for a type that has no element.
     FinanceElementData* GetFinanceElement(FinanceType financyType) const;
