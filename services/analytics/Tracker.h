@@ -1,40 +1,25 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/core/Event.h"
 
 namespace Analytics {
 
-using EventParameters = std::vector<std::pair<std::string, std::string>>;
+// PLACEHOLDER, to be completed with the analytics tracker: only what the framework calls so far.
+enum class USER_PROPERTIES_TYPE { user_type = 11 };
 
-// Placeholder of the analytics entry point: turns a record into its event name and parameters
-// (empty texts and NONE left out) and raises them for whoever listens. The analytics issue
-// completes it (main-thread posting, the tracker controller, the analytics facade, milestones).
+// PLACEHOLDER, to be completed with the analytics tracker.
+struct USER_PROPERTIES {
+    USER_PROPERTIES_TYPE user_properties = USER_PROPERTIES_TYPE::user_type;
+    std::string value;
+};
+
+// PLACEHOLDER, to be completed: the static entry point of analytics. It does nothing yet.
 class Tracker {
   public:
-    inline static engine::Event<const std::string&, const EventParameters&> OnLogEvent;
-    inline static engine::Event<const std::string&, const std::string&> OnSetUserProperty;
-
-    // Record: `EventParameters Fields() const`, the event name first.
-    template <class Record>
-    static void LogEvent(const Record& record) {
-        EventParameters taken;
-        for (auto& [name, text] : record.Fields())
-            if (!text.empty() && text != "NONE") taken.emplace_back(name, text);
-        if (taken.empty()) return;
-        std::string eventName = taken.front().second;
-        taken.erase(taken.begin());
-        OnLogEvent.Invoke(eventName, taken);
-    }
-    template <class Record>
-    static void SetUserProperties(const Record& record) {
-        auto fields = record.Fields();
-        if (fields.size() < 2 || fields[1].second.empty()) return;
-        OnSetUserProperty.Invoke(fields[0].second, fields[1].second);
-    }
+    static void SetUserProperties(const USER_PROPERTIES& eventType);
+    // Routes the framework's user properties (the remote data manager's user type) here; call once
+    // at start-up.
+    static void InstallFrameworkBridge();
 };
 
 }  // namespace Analytics
