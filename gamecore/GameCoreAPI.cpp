@@ -124,8 +124,8 @@ void GameCoreAPI::IncreaseFinanceVia(FinanceType financeType, SafeInt& amount,
     const int current = element->Value();
     USER_PROPERTIES property;
     property.user_properties = financeType == FinanceType::Coin
-                                   ? USER_PROPERTIES::USER_PROPERTIES_TYPE::hardcurrency_coin
-                                   : USER_PROPERTIES::USER_PROPERTIES_TYPE::hardcurrency_star;
+                                   ? Analytics::USER_PROPERTIES_TYPE::hardcurrency_coin
+                                   : Analytics::USER_PROPERTIES_TYPE::hardcurrency_star;
     property.value = std::to_string(current);
     Analytics::Tracker::SetUserProperties(property);
     LogCurrency(Feature_HARD_CURRENCY::ACTION_NAME::_in, financeType, descriptsion, previous, current);

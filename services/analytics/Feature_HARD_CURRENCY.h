@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "services/analytics/Tracker.h"
+#include "services/analytics/EventProperty.h"
 
 namespace Analytics {
 
-// Placeholder of the "hard_currency" record: every change of coins or stars. The analytics issue
-// completes it.
+// "hard_currency": coins or stars changed.
+// Properties in wire order; an empty text or a NONE value is not sent.
 struct Feature_HARD_CURRENCY {
     enum class EVENT_NAME { hard_currency = 0 };
     enum class ACTION_NAME { NONE = 0, _in = 1, _out = 2 };
@@ -21,17 +21,7 @@ struct Feature_HARD_CURRENCY {
     std::string status_previous_count;
     std::string status_current_count;
 
-    EventParameters Fields() const {
-        static const char* actions[] = {"NONE", "_in", "_out"};
-        static const char* currencies[] = {"NONE", "_coin", "_star"};
-        return {{"eventName", "hard_currency"},
-                {"action_name", actions[static_cast<int>(action_name)]},
-                {"status_currency_position", status_currency_position},
-                {"status_currency_descriptsion", status_currency_descriptsion},
-                {"status_currency_name", currencies[static_cast<int>(status_currency_name)]},
-                {"status_previous_count", status_previous_count},
-                {"status_current_count", status_current_count}};
-    }
+    static const PropertyList<Feature_HARD_CURRENCY>& Properties();
 };
 
 }  // namespace Analytics

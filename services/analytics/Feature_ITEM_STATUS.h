@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "services/analytics/Tracker.h"
+#include "services/analytics/EventProperty.h"
 
 namespace Analytics {
 
-// Placeholder of the "item_status" record: every change of a booster count. The analytics issue
-// completes it.
+// "item_status": a booster count changed.
+// Properties in wire order; an empty text or a NONE value is not sent.
 struct Feature_ITEM_STATUS {
     enum class EVENT_NAME { item_status = 0 };
     enum class ACTION_NAME { NONE = 0, _in = 1, _out = 2 };
@@ -20,16 +20,7 @@ struct Feature_ITEM_STATUS {
     std::string status_previous_count;
     std::string status_current_count;
 
-    EventParameters Fields() const {
-        static const char* actions[] = {"NONE", "_in", "_out"};
-        static const char* items[] = {"NONE", "_hint", "_undo", "_shuffle", "_addSlot"};
-        return {{"eventName", "item_status"},
-                {"action_name", actions[static_cast<int>(action_name)]},
-                {"status_item_position", status_item_position},
-                {"status_item_name", items[static_cast<int>(status_item_name)]},
-                {"status_previous_count", status_previous_count},
-                {"status_current_count", status_current_count}};
-    }
+    static const PropertyList<Feature_ITEM_STATUS>& Properties();
 };
 
 }  // namespace Analytics

@@ -2,24 +2,22 @@
 
 #include <string>
 
-#include "services/analytics/Tracker.h"
+#include "services/analytics/EventProperty.h"
+#include "services/analytics/USER_PROPERTIES_TYPE.h"
 
 namespace Analytics {
 
-// Placeholder of the user-property record (only the two properties the economy sets are named).
-// The analytics issue completes it.
+// One user property to set: the property (its member name is sent) and its value as text.
 struct USER_PROPERTIES {
-    enum class USER_PROPERTIES_TYPE { hardcurrency_star = 5, hardcurrency_coin = 6 };
+    USER_PROPERTIES() = default;
+    USER_PROPERTIES(USER_PROPERTIES_TYPE property, std::string text)
+        : user_properties(property), value(std::move(text)) {}
 
-    USER_PROPERTIES_TYPE user_properties = USER_PROPERTIES_TYPE::hardcurrency_coin;
+    USER_PROPERTIES_TYPE user_properties = USER_PROPERTIES_TYPE::unlock_level;
     std::string value;
 
-    EventParameters Fields() const {
-        return {{"user_properties", user_properties == USER_PROPERTIES_TYPE::hardcurrency_star
-                                        ? "hardcurrency_star"
-                                        : "hardcurrency_coin"},
-                {"value", value}};
-    }
+    static const PropertyList<USER_PROPERTIES>& Properties();
+    static std::string NameOf(USER_PROPERTIES_TYPE property);
 };
 
 }  // namespace Analytics

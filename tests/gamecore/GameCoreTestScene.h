@@ -20,16 +20,16 @@
 #include "gamecore/jigsaw/JigsawManager.h"
 #include "gamecore/themes/ThemeManager.h"
 #include "gamecore/unlimitedrewards/UnlimitedRewardsManager.h"
-#include "services/analytics/Tracker.h"
-#include "support/TestWorld.h"
+#include "services/AnalyticsTestWorld.h"
 
-// The managers of the player's progress as the main scene has them, with the analytics the
-// economy posts collected for assertions.
-class GameCoreTest : public WorldTest {
+// The managers of the player's progress as the main scene has them, over the analytics test world
+// whose fake cloud service collects what the economy posts.
+class GameCoreTest : public AnalyticsTest {
   protected:
+    using Parameters = std::vector<std::pair<std::string, std::string>>;
     struct PostedEvent {
         std::string name;
-        Analytics::EventParameters parameters;
+        Parameters parameters;
 
         // The value of a parameter, or "<absent>".
         std::string operator[](const std::string& key) const {
@@ -40,17 +40,28 @@ class GameCoreTest : public WorldTest {
     };
 
     void SetUp() override {
-        WorldTest::SetUp();
+        AnalyticsTest::SetUp();
         GameCoreAPI::ResetBonus();
         GameCoreAPI::CoinPerGame = 10;
-        eventSubscription = Analytics::Tracker::OnLogEvent.Subscribe(
-            [this](const std::string& name, const Analytics::EventParameters& p) {
-                events.push_back({name, p});
-            });
-        propertySubscription = Analytics::Tracker::OnSetUserProperty.Subscribe(
-            [this](const std::string& name, const std::string& value) {
-                userProperties.emplace_back(name, value);
-            });
+    }
+
+    // The events and user properties the cloud service received since the last ClearPosted.
+    std::vector<PostedEvent> Events() const {
+        std::vector<PostedEvent> out;
+        for (auto& [name, parameters] : CloudEvents())
+            out.push_back({name, parameters});
+        return out;
+    }
+    std::vector<PostedEvent> EventsNamed(const std::string& name) const {
+        std::vector<PostedEvent> out;
+        for (auto& e : Events())
+            if (e.name == name) out.push_back(e);
+        return out;
+    }
+    const Parameters& UserProperties() const { return cloud->userProperties; }
+    void ClearPosted() {
+        cloud->events.clear();
+        cloud->userProperties.clear();
     }
 
     // Adds a component on its own object, as the scene builder does.
@@ -90,22 +101,9 @@ class GameCoreTest : public WorldTest {
     int Coins() { return finance->GetFinanceElement(FinanceType::Coin)->Value(); }
     GameCoreData& Core() { return *GameCoreData::Instance(); }
 
-    std::vector<PostedEvent> EventsNamed(const std::string& name) const {
-        std::vector<PostedEvent> out;
-        for (auto& e : events)
-            if (e.name == name) out.push_back(e);
-        return out;
-    }
-
     GameCoreDataManager* dataManager = nullptr;
     GameCoreManager* coreManager = nullptr;
     InventoryManager* inventory = nullptr;
     RewardedManager* rewarded = nullptr;
     FinanceManager* finance = nullptr;
-    std::vector<PostedEvent> events;
-    std::vector<std::pair<std::string, std::string>> userProperties;
-
-  private:
-    engine::Subscription eventSubscription;
-    engine::Subscription propertySubscription;
 };

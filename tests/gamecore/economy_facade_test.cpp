@@ -32,25 +32,24 @@ TEST_F(EconomyFacadeTest, CoinsComeInWithTheirBalanceEventUserPropertyAndAnalyti
     GameCoreAPI::IncreaseFinance(FinanceType::Coin, 50, "level");
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(financeEvents, 1);
-    ASSERT_EQ(userProperties.size(), 1u);
-    EXPECT_EQ(userProperties[0], (std::pair<std::string, std::string>{"hardcurrency_coin", "50"}));
+    ASSERT_EQ(UserProperties().size(), 1u);
+    EXPECT_EQ(UserProperties()[0], (std::pair<std::string, std::string>{"hardcurrency_coin", "50"}));
     auto posted = EventsNamed("hard_currency");
     ASSERT_EQ(posted.size(), 1u);
     // Parameters in the record's order; the empty position is left out.
-    EXPECT_EQ(posted[0].parameters, (Analytics::EventParameters{{"action_name", "_in"},
-                                                                {"status_currency_descriptsion", "level"},
-                                                                {"status_currency_name", "_coin"},
-                                                                {"status_previous_count", "0"},
-                                                                {"status_current_count", "50"}}));
+    EXPECT_EQ(posted[0].parameters, (Parameters{{"action_name", "_in"},
+                                                {"status_currency_descriptsion", "level"},
+                                                {"status_currency_name", "_coin"},
+                                                {"status_previous_count", "0"},
+                                                {"status_current_count", "50"}}));
 }
 
 TEST_F(EconomyFacadeTest, CoinsSpentReportTheirOutgoingChangeWithoutAUserProperty) {
     GameCoreAPI::IncreaseFinance(FinanceType::Coin, 60);
-    userProperties.clear();
-    events.clear();
+    ClearPosted();
     EXPECT_TRUE(GameCoreAPI::DecreaseFinance(FinanceType::Coin, 50));
     EXPECT_EQ(Coins(), 10);
-    EXPECT_TRUE(userProperties.empty());
+    EXPECT_TRUE(UserProperties().empty());
     auto posted = EventsNamed("hard_currency");
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0]["action_name"], "_out");
@@ -60,11 +59,11 @@ TEST_F(EconomyFacadeTest, CoinsSpentReportTheirOutgoingChangeWithoutAUserPropert
 
 TEST_F(EconomyFacadeTest, SpendingMoreThanTheBalanceChangesAndLogsNothing) {
     GameCoreAPI::IncreaseFinance(FinanceType::Coin, 49);
-    events.clear();
+    ClearPosted();
     financeEvents = 0;
     EXPECT_FALSE(GameCoreAPI::DecreaseFinance(FinanceType::Coin, 50));
     EXPECT_EQ(Coins(), 49);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
     EXPECT_EQ(financeEvents, 0);
     EXPECT_TRUE(GameCoreAPI::DecreaseFinance(FinanceType::Coin, 49));
     EXPECT_EQ(Coins(), 0);
@@ -73,8 +72,8 @@ TEST_F(EconomyFacadeTest, SpendingMoreThanTheBalanceChangesAndLogsNothing) {
 TEST_F(EconomyFacadeTest, StarsByZeroStillReportEqualCounts) {
     GameCoreAPI::IncreaseFinance(FinanceType::Star, 0);
     EXPECT_EQ(finance->GetFinanceElement(FinanceType::Star)->Value(), 0);
-    ASSERT_EQ(userProperties.size(), 1u);
-    EXPECT_EQ(userProperties[0], (std::pair<std::string, std::string>{"hardcurrency_star", "0"}));
+    ASSERT_EQ(UserProperties().size(), 1u);
+    EXPECT_EQ(UserProperties()[0], (std::pair<std::string, std::string>{"hardcurrency_star", "0"}));
     auto posted = EventsNamed("hard_currency");
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0]["status_currency_name"], "_star");
@@ -87,8 +86,8 @@ TEST_F(EconomyFacadeTest, OtherCurrenciesChangeWithoutAnalytics) {
     EXPECT_TRUE(GameCoreAPI::DecreaseFinance(FinanceType::Gold, 2));
     EXPECT_EQ(finance->GetFinanceElement(FinanceType::Gold)->Value(), 3);
     EXPECT_EQ(financeEvents, 2);
-    EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(userProperties.empty());
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(UserProperties().empty());
 }
 
 TEST_F(EconomyFacadeTest, EffectIncreaseIsLoggedLikeAPlainOne) {
@@ -104,8 +103,7 @@ TEST_F(EconomyFacadeTest, EffectIncreaseIsLoggedLikeAPlainOne) {
 
 TEST_F(EconomyFacadeTest, NegativeAmountsAreRefusedWithALogLineAndChangeNothing) {
     GameCoreAPI::IncreaseFinance(FinanceType::Coin, 10);
-    events.clear();
-    userProperties.clear();
+    ClearPosted();
     financeEvents = 0;
     engine::LogCapture log;
     GameCoreAPI::IncreaseFinance(FinanceType::Coin, -5);
@@ -117,8 +115,8 @@ TEST_F(EconomyFacadeTest, NegativeAmountsAreRefusedWithALogLineAndChangeNothing)
     EXPECT_EQ(Coins(), 10);
     EXPECT_EQ(Core().HintAmount(), 3);
     EXPECT_EQ(financeEvents, 0);
-    EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(userProperties.empty());
+    EXPECT_TRUE(Events().empty());
+    EXPECT_TRUE(UserProperties().empty());
     EXPECT_EQ(log.Count(GameCoreAPI::kLogNegativeFinance), 3);
     EXPECT_EQ(log.Count(GameCoreAPI::kLogNegativeItem), 3);
 }
@@ -132,17 +130,17 @@ TEST_F(EconomyFacadeTest, BoostersComeInAndGoOutWithTheirAnalytics) {
     for (Case c : {Case{ItemType::Undo, "_undo", &GameCoreData::UndoAmount},
                    Case{ItemType::Hint, "_hint", &GameCoreData::HintAmount},
                    Case{ItemType::Shuffle, "_shuffle", &GameCoreData::ShuffleAmount}}) {
-        events.clear();
+        ClearPosted();
         GameCoreAPI::IncreaseItem(c.type, 2);
         EXPECT_EQ((Core().*c.count)(), 5) << c.name;
         EXPECT_TRUE(GameCoreAPI::DecreaseItem(c.type, 4));
         EXPECT_EQ((Core().*c.count)(), 1) << c.name;
         auto posted = EventsNamed("item_status");
         ASSERT_EQ(posted.size(), 2u) << c.name;
-        EXPECT_EQ(posted[0].parameters, (Analytics::EventParameters{{"action_name", "_in"},
-                                                                    {"status_item_name", c.name},
-                                                                    {"status_previous_count", "3"},
-                                                                    {"status_current_count", "5"}}));
+        EXPECT_EQ(posted[0].parameters, (Parameters{{"action_name", "_in"},
+                                                    {"status_item_name", c.name},
+                                                    {"status_previous_count", "3"},
+                                                    {"status_current_count", "5"}}));
         EXPECT_EQ(posted[1]["action_name"], "_out");
         EXPECT_EQ(posted[1]["status_previous_count"], "5");
         EXPECT_EQ(posted[1]["status_current_count"], "1");
@@ -151,7 +149,7 @@ TEST_F(EconomyFacadeTest, BoostersComeInAndGoOutWithTheirAnalytics) {
 
 TEST_F(EconomyFacadeTest, BoostersByZeroAddNothingButAZeroUseIsReported) {
     GameCoreAPI::IncreaseItem(ItemType::Undo, 0);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(GameCoreAPI::DecreaseItem(ItemType::Undo, 0));
     EXPECT_EQ(Core().UndoAmount(), 3);
     ASSERT_EQ(EventsNamed("item_status").size(), 1u);
@@ -162,15 +160,14 @@ TEST_F(EconomyFacadeTest, ShortBoosterCountRefusesTheUseAndLogsNothing) {
     Core().SetHintAmount(1);
     EXPECT_FALSE(GameCoreAPI::DecreaseItem(ItemType::Hint, 2));
     EXPECT_EQ(Core().HintAmount(), 1);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(EconomyFacadeTest, TheExtraSlotIsReportedWithoutACount) {
     EXPECT_TRUE(GameCoreAPI::DecreaseItem(ItemType::AddSlot, 3));
     auto posted = EventsNamed("item_status");
     ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].parameters,
-              (Analytics::EventParameters{{"action_name", "_out"}, {"status_item_name", "_addSlot"}}));
+    EXPECT_EQ(posted[0].parameters, (Parameters{{"action_name", "_out"}, {"status_item_name", "_addSlot"}}));
     GameCoreAPI::IncreaseItem(ItemType::AddSlot, 3);
     EXPECT_EQ(EventsNamed("item_status").size(), 1u);
 }
@@ -181,7 +178,7 @@ TEST_F(EconomyFacadeTest, CoinsAndRemoveAdsAreNoBoosterStock) {
         EXPECT_FALSE(GameCoreAPI::DecreaseItem(type, 0));
     }
     EXPECT_EQ(Coins(), 0);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(EconomyFacadeTest, BoosterCountStopsAtTheLargestWholeNumber) {
@@ -211,7 +208,7 @@ TEST_F(EconomyFacadeTest, WithoutTheFinanceManagerCurrencyChangesAreDroppedWithA
     GameCoreAPI::IncreaseFinance(FinanceType::Coin, 5);
     EXPECT_FALSE(GameCoreAPI::DecreaseFinance(FinanceType::Coin, 0));
     EXPECT_EQ(log.Count(GameCoreAPI::kLogNoFinance), 2);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(EconomyFacadeTest, BonusMultiplierRunsItsSequenceAndLoopsFromIndexEight) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/settings/GameSettingData.h"
+#include "framework/settings/GameSettingDataManager.h"
 #include "gamecore/inventory/RewardPackageInfo.h"
 #include "tests/gamecore/GameCoreTestScene.h"
 
@@ -17,7 +18,10 @@ class RewardsTest : public GameCoreTest {
     void SetUp() override {
         GameCoreTest::SetUp();
         StartCore();
-        GameSettingData::SetAds_Enable(true);
+        auto* settings = Add<MyManager::GameSetting::GameSettingDataManager>("GameSettingDataManager");
+        engine::Task<void> load = settings->TStart();
+        ASSERT_TRUE(load.IsCompleted());
+        ASSERT_TRUE(GameSettingData::Ads_Enable());
         removeAds = RewardedManager::OnRemoveAdsRewarded.Subscribe([this] { ++bannerHides; });
     }
     int bannerHides = 0;
@@ -64,16 +68,16 @@ TEST_F(RewardsTest, AListIsGrantedInOrderThroughTheFacade) {
     EXPECT_FALSE(GameSettingData::Ads_Enable());
     EXPECT_EQ(bannerHides, 1);
     EXPECT_EQ(Core().HintAmount(), 5);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].name, "hard_currency");
-    EXPECT_EQ(events[0]["status_currency_descriptsion"], "<absent>");
-    EXPECT_EQ(events[1].name, "item_status");
-    EXPECT_EQ(events[1]["status_item_name"], "_hint");
+    ASSERT_EQ(Events().size(), 2u);
+    EXPECT_EQ(Events()[0].name, "hard_currency");
+    EXPECT_EQ(Events()[0]["status_currency_descriptsion"], "<absent>");
+    EXPECT_EQ(Events()[1].name, "item_status");
+    EXPECT_EQ(Events()[1]["status_item_name"], "_hint");
 }
 
 TEST_F(RewardsTest, AnEmptyListGrantsNothing) {
     RewardedManager::Rewarded({});
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
     EXPECT_EQ(Coins(), 0);
 }
 
