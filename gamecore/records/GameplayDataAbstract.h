@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "framework/security/safevalue/SafeInt.h"
@@ -40,7 +41,7 @@ class GameplayDataAbstract {
     // The entry of a level index, or none outside the list.
     GameplayLevelData* LevelData(int index) {
         if (index < 0 || index >= static_cast<int>(gameplayLevelDatas.size())) return nullptr;
-        return &gameplayLevelDatas[static_cast<size_t>(index)];
+        return &gameplayLevelDatas[static_cast<std::size_t>(index)];
     }
 
     void WriteJson(DataSystem::JsonFieldWriter& w) const;
