@@ -13,6 +13,9 @@ class ChestManager : public SingletonAbstract<ChestManager> {
     void LateStart() override;
 
     ::ChestData* ChestData() const { return chestData.get(); }
+    // Wins needed for the next chest: 4, 8, 4, 8, ... by chests opened.
+    int GetLevelChest_Require() const;
+    bool CanOpen_LevelChest() const;
 
   protected:
     void LateAwake() override {}
