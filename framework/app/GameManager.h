@@ -110,7 +110,8 @@ class GameManager : public DontDestroySingletonAbstract<GameManager> {
     static constexpr const char* kLogFocusFalse = "OnApplicationFocus: False";
     static constexpr const char* kLogQuitFailed = "GameManager.TQuitGame: Application.Quit";
     static constexpr const char* kLogOpenUrlFailed = "GameManager.OpenURL: ";
-    static constexpr const char* kLogBadLinks = "GameManager: link settings unreadable, built-in links kept: ";
+    static constexpr const char* kLogBadLinks =
+        "GameManager: link settings unreadable, built-in links kept: ";
 
   protected:
     void LateAwake() override;

@@ -13,10 +13,14 @@ class ChestManager : public SingletonAbstract<ChestManager> {
     void LateStart() override;
 
     ::ChestData* ChestData() const { return chestData.get(); }
+    // A newly won level counts toward the level chest; counted only, until chests are built.
+    void Increase_LevelChest() { ++levelChestIncreases; }
+    int LevelChestIncreases() const { return levelChestIncreases; }
 
   protected:
     void LateAwake() override {}
 
   private:
     std::shared_ptr<::ChestData> chestData;
+    int levelChestIncreases = 0;
 };

@@ -13,10 +13,14 @@ class JigsawManager : public SingletonAbstract<JigsawManager> {
     void LateStart() override;
 
     ::JigsawData* JigsawData() const { return jigsawData.get(); }
+    // Opens the picture fragments the reached level earns; nothing to open until the pictures exist.
+    void SetUnlockFragmentCount(int playLevel) { lastPlayLevel = playLevel; }
+    int LastUnlockPlayLevel() const { return lastPlayLevel; }
 
   protected:
     void LateAwake() override {}
 
   private:
     std::shared_ptr<::JigsawData> jigsawData;
+    int lastPlayLevel = 0;
 };

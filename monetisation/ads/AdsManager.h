@@ -14,6 +14,8 @@ class AdsManager : public SingletonComponent<AdsManager> {
     void ShowAdsInGame() { ++showAdsInGameCalls; }
 
     bool showAdsInGame = false;
+    // A full-screen ad is on screen; the back key and the focus pause wait while it is.
+    bool isAdsShowing = false;
     int showAdsInGameCalls = 0;
 };
 
