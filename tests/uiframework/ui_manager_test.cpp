@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSimulator.h"
 #include "support/TestWorld.h"
 #include "uiframework/UiTestPanels.h"
 
@@ -392,6 +394,124 @@ TEST_F(UiManagerTest, DestroyedPanelsCountAsAbsentOnTheStack) {
     EXPECT_EQ(ui->GetBackActivityPanel(), nullptr);
     EXPECT_EQ(ui->GetPanel<M1>(), nullptr);
     EXPECT_EQ(ui->Menus().size(), 2u);
+}
+
+}  // namespace
+
+// --- the back key and catalogue panels
+
+namespace {
+
+using LoadedPopup = PopupPanel<40>;
+using LoadedMenu = MenuPanel<41>;
+
+class UiManagerInputTest : public UiManagerTest {
+  protected:
+    void SetUp() override {
+        UiManagerTest::SetUp();
+        engine::Content::Reset();
+        engine::Content::RegisterTemplate("Panels/LoadedPopup", [](engine::Transform* parent) {
+            auto* node = engine::World::Current().CreateGameObject("LoadedPopup", parent);
+            node->AddComponent<LoadedPopup>();
+            return node;
+        });
+        engine::Content::RegisterTemplate("Panels/LoadedMenu", [](engine::Transform* parent) {
+            auto* node = engine::World::Current().CreateGameObject("LoadedMenu", parent);
+            node->AddComponent<LoadedMenu>();
+            return node;
+        });
+        engine::Content::RegisterTemplate("Panels/NoPanel", [](engine::Transform* parent) {
+            return engine::World::Current().CreateGameObject("Plain", parent);
+        });
+    }
+    void TearDown() override {
+        engine::Content::Reset();
+        UiManagerTest::TearDown();
+    }
+    UiPanelAbstract* Load(const std::string& reference) {
+        auto task = ui->TLoadUi(reference);
+        for (int i = 0; i < 30 && !task.IsCompleted(); ++i)
+            Frames(1);
+        EXPECT_TRUE(task.IsCompleted());
+        return task.IsCompleted() ? task.Result() : nullptr;
+    }
+};
+
+TEST_F(UiManagerInputTest, BackKeyGoesToTheTopPanelOncePerPress) {
+    ui->OpenPanel<M1>();
+    ui->SwitchPanel<M2>();
+    engine::InputSimulator::PressBack(*world);
+    EXPECT_EQ(m2->backClicks, 1);
+    EXPECT_TRUE(m1->Active());
+    Frames(3);
+    EXPECT_EQ(m1->backClicks, 0);
+}
+
+TEST_F(UiManagerInputTest, BackKeyIsNotActedOnDuringASwitch) {
+    ui->OpenPanel<M1>();
+    ui->SwitchPanel<M2>();
+    m2->holdClose = true;
+    ui->SwitchPanel<M3>();
+    engine::InputSimulator::PressBack(*world);
+    EXPECT_EQ(m2->backClicks, 0);
+    EXPECT_EQ(m3->backClicks, 0);
+}
+
+TEST_F(UiManagerInputTest, BackKeyNotPolledWhenTheManagersBackIsOffAtStart) {
+    ui->enableBackBt = false;
+    ui->LateStart();
+    ui->OpenPanel<M1>();
+    ui->SwitchPanel<M2>();
+    engine::InputSimulator::PressBack(*world);
+    EXPECT_EQ(m2->backClicks, 0);
+}
+
+TEST_F(UiManagerInputTest, LoadedPanelJoinsItsSideInitialisedAndLoadsOnce) {
+    UiPanelAbstract* popup = Load("Panels/LoadedPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->transform().parent(), &rig->popups->transform());
+    EXPECT_TRUE(popup->IsInitialized());
+    EXPECT_FALSE(popup->Active());
+    EXPECT_FALSE(popup->Backable());
+    EXPECT_EQ(ui->GetPanel<LoadedPopup>(), popup);
+    EXPECT_EQ(ui->UiLoadablePanelInfos().count(typeid(LoadedPopup)), 1u);
+    EXPECT_EQ(Load("Panels/LoadedPopup"), popup);
+    EXPECT_EQ(ui->Popups().size(), 3u);
+
+    UiPanelAbstract* menu = Load("Panels/LoadedMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->transform().parent(), &rig->menus->transform());
+    EXPECT_TRUE(ui->OpenPanel<LoadedMenu>());
+}
+
+TEST_F(UiManagerInputTest, UnloadDestroysTheInstanceAndTheNextLoadMakesAFreshOne) {
+    ui->OpenPanel<M1>();
+    UiPanelAbstract* popup = Load("Panels/LoadedPopup");
+    engine::Ref<UiPanelAbstract> old(popup);
+    ui->OpenPanel(popup);
+    ui->UnloadUi("Panels/LoadedPopup");
+    EXPECT_EQ(ui->GetPanel<LoadedPopup>(), nullptr);
+    EXPECT_TRUE(ui->UiLoadablePanelInfos().empty());
+    Frames(1);
+    EXPECT_FALSE(old);
+    // the destroyed pop-up no longer counts on the stack
+    EXPECT_EQ(ui->GetCurrentActivityPanel(), m1);
+    UiPanelAbstract* again = Load("Panels/LoadedPopup");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->IsInitialized());
+    EXPECT_FALSE(again->Active());
+    EXPECT_EQ(ui->Popups().size(), 3u);
+}
+
+TEST_F(UiManagerInputTest, FailedLoadsGiveNothingAndAreLogged) {
+    LogCapture log;
+    EXPECT_EQ(Load("Panels/NoPanel"), nullptr);
+    EXPECT_TRUE(log.Contains(std::string(UiManager::kLoadNoPanel) + "Panels/NoPanel"));
+    EXPECT_EQ(Load("Panels/Missing"), nullptr);
+    EXPECT_TRUE(log.Contains(std::string(UiManager::kLoadFailed) + "Panels/Missing"));
+    EXPECT_EQ(Load(""), nullptr);
+    ui->UnloadUi("Panels/Never");  // nothing to do
+    EXPECT_EQ(ui->AllPanels().size(), 5u);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "framework/extensions/ExtList.h"
 
 namespace MyManager::GameUI {
@@ -312,7 +315,82 @@ void UiManager::OnSwitchTimeout() {
 }
 
 bool UiManager::BackKeyDown() const {
-    return false;
+    return engine::Input::GetButtonDown("Cancel");
+}
+
+// --- panels from the content catalogue
+
+engine::Task<UiPanelAbstract*> UiManager::TLoadUi(std::string assetReference) {
+    if (assetReference.empty()) co_return nullptr;
+    if (auto it = referenceHandles_.find(assetReference); it != referenceHandles_.end()) {
+        std::shared_ptr<engine::ContentHandle> loaded = it->second;
+        if (loaded->IsDone() && loaded->Result()) {
+            std::lock_guard<std::recursive_mutex> lock(uiLoadablePanelInfosLock);
+            auto type = referenceTypes_.find(assetReference);
+            if (type == referenceTypes_.end()) co_return nullptr;
+            auto record = uiLoadablePanelInfos.find(type->second);
+            co_return record != uiLoadablePanelInfos.end() ? record->second.GetUiPanelAbstract() : nullptr;
+        }
+    }
+    engine::Ref<UiManager> self(this);
+    std::shared_ptr<engine::ContentHandle> handle = engine::Content::LoadAssetAsync(assetReference);
+    referenceHandles_[assetReference] = handle;
+    co_await handle->Wait();
+    if (!self) co_return nullptr;
+    if (handle->Status() != engine::ContentStatus::Succeeded || !handle->Result()) {
+        engine::Log::Exception(std::string(kLoadFailed) + assetReference + ": " +
+                               handle->OperationException());
+        co_return nullptr;
+    }
+    // A template is only known by what it builds: build it, then look at its root.
+    engine::GameObject* parent = menusParent.Get();
+    engine::GameObject* node =
+        engine::Content::Instantiate(*handle->Result(), parent ? &parent->transform() : nullptr);
+    UiPanelAbstract* panel = node ? node->GetComponent<UiPanelAbstract>() : nullptr;
+    if (!panel) {
+        engine::Log::Warning(std::string(kLoadNoPanel) + assetReference);
+        if (node) gameObject().world().DestroyImmediate(node);
+        co_return nullptr;
+    }
+    std::lock_guard<std::recursive_mutex> lock(uiLoadablePanelInfosLock);
+    const std::type_index type = TypeOf(panel);
+    referenceTypes_.insert_or_assign(assetReference, type);
+    if (auto record = uiLoadablePanelInfos.find(type); record != uiLoadablePanelInfos.end()) {
+        gameObject().world().DestroyImmediate(node);
+        co_return record->second.GetUiPanelAbstract();
+    }
+    const bool popup = panel->uiPanelType == UiPanelType::Popup;
+    if (popup && popupsParent) node->transform().SetParent(&popupsParent->transform(), false);
+    Register(panel, popup);
+    panel->Initialized();
+    uiLoadablePanelInfos.insert_or_assign(type, UiLoadablePanelInfo{panel, assetReference, nullptr});
+    co_return panel;
+}
+
+void UiManager::UnloadUi(const std::string& assetReference) {
+    auto it = referenceHandles_.find(assetReference);
+    if (it == referenceHandles_.end() || !it->second->Result()) return;
+    std::shared_ptr<engine::ContentHandle> handle = it->second;
+    {
+        std::lock_guard<std::recursive_mutex> lock(uiLoadablePanelInfosLock);
+        if (auto type = referenceTypes_.find(assetReference); type != referenceTypes_.end()) {
+            if (auto record = uiLoadablePanelInfos.find(type->second); record != uiLoadablePanelInfos.end()) {
+                if (UiPanelAbstract* panel = record->second.GetUiPanelAbstract()) {
+                    PanelList& list = panel->uiPanelType == UiPanelType::Popup ? popups : menus;
+                    list.erase(std::remove_if(list.begin(), list.end(),
+                                              [panel](const auto& r) { return r.Get() == panel; }),
+                               list.end());
+                    gameObject().world().Destroy(&panel->gameObject());
+                }
+                uiLoadablePanelInfos.erase(record);
+                panels.erase(type->second);
+            }
+        }
+    }
+    if (handle->IsDone()) {
+        engine::Content::Release(handle);
+        referenceHandles_.erase(it);
+    }
 }
 
 }  // namespace MyManager::GameUI

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/content/ContentHandle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -35,6 +36,7 @@ class UiManager : public SingletonAbstract<UiManager> {
     static constexpr const char* kActionFailed = "UiManager: panel action failed";
     static constexpr const char* kLoadFailed = "UiManager: panel load failed: ";
     static constexpr const char* kLoadNoPanel = "UiManager: loaded asset has no panel: ";
+    static constexpr const char* kLoadNoReference = "UiManager: panel load without a reference";
     // A close that never reports back (a broken animation, a panel gone mid-switch) must not
     // leave the manager busy for good; real time, so it also runs while the game is paused.
     static constexpr float kSwitchTimeoutSeconds = 3.0f;
@@ -119,6 +121,10 @@ class UiManager : public SingletonAbstract<UiManager> {
     void ReportScreen(const std::string& screenName);
     void OnPanelDestroyed(UiPanelAbstract* uiPanelAbstract);
 
+    // --- panels kept in the content catalogue (a template address is the reference)
+    engine::Task<UiPanelAbstract*> TLoadUi(std::string assetReference);
+    void UnloadUi(const std::string& assetReference);
+
     // The back key handler (the poll calls it when the "Cancel" button went down).
     void RxOnClick_BackBt();
 
@@ -155,6 +161,9 @@ class UiManager : public SingletonAbstract<UiManager> {
     std::unordered_map<std::type_index, engine::Ref<UiPanelAbstract>> panels;
     std::unordered_map<std::type_index, UiLoadablePanelInfo> uiLoadablePanelInfos;
     std::recursive_mutex uiLoadablePanelInfosLock;
+    // The catalogue load of each reference, and the panel class each one turned out to hold.
+    std::unordered_map<std::string, std::shared_ptr<engine::ContentHandle>> referenceHandles_;
+    std::unordered_map<std::string, std::type_index> referenceTypes_;
     std::unordered_map<std::type_index, UiAction> openActions;
     std::unordered_map<std::type_index, UiAction> closeActions;
 

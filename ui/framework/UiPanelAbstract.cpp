@@ -7,17 +7,8 @@
 
 namespace MyManager::GameUI {
 
-namespace {
-int TriggerHash(const char* name) {
-    uint32_t h = 2166136261u;
-    for (const char* c = name; *c; ++c)
-        h = (h ^ static_cast<uint8_t>(*c)) * 16777619u;
-    return static_cast<int>(h);
-}
-}  // namespace
-
-const int UiPanelAbstract::animOpenHash = TriggerHash("Open");
-const int UiPanelAbstract::animCloseHash = TriggerHash("Close");
+const int UiPanelAbstract::animOpenHash = engine::Animator::StringToHash("Open");
+const int UiPanelAbstract::animCloseHash = engine::Animator::StringToHash("Close");
 
 UiManager* UiPanelAbstract::GetUiManager() const {
     return UiManager::Instance();
@@ -29,10 +20,6 @@ bool UiPanelAbstract::Active() const {
 
 void UiPanelAbstract::SetActive(bool value) {
     gameObject().SetActive(value);
-}
-
-engine::ui::Animator* UiPanelAbstract::Anim() const {
-    return nullptr;
 }
 
 void UiPanelAbstract::Initialized() {
@@ -61,10 +48,16 @@ engine::Task<void> UiPanelAbstract::UnLoadPanel() {
 }
 
 void UiPanelAbstract::Open(bool isSwitch) {
-    // A re-open that interrupts this panel's own close plays as a fresh open: the close never
-    // completes, so the node must not be hidden behind the caller's back.
-    bool lastActivityStage = Active() && !isClosing_;
-    isClosing_ = false;
+    // A re-open during this panel's own close: that close must never complete (it would hide
+    // the panel behind the caller's back), so the animation jumps to the end of the open.
+    if (isClosing_) {
+        isClosing_ = false;
+        if (HasAnim()) {
+            anim->ResetTrigger(animCloseHash);
+            anim->Play(animOpenHash, 1.0f);
+        }
+    }
+    bool lastActivityStage = Active();
     SetActive(true);
     isOpen = true;
     UiManager* manager = GetUiManager();
@@ -128,14 +121,24 @@ void UiPanelAbstract::OnDestroy() {
     if (UiManager* manager = GetUiManager()) manager->OnPanelDestroyed(this);
 }
 
-bool UiPanelAbstract::HasAnim() const {
-    return false;
+void UiPanelAbstract::OnAnimationEvent(const std::string& function) {
+    // Guarded, so a late event after a forced completion changes nothing.
+    if (function == "OnOpenCompleted" && isOpen) OnOpenCompleted();
+    if (function == "OnCloseCompleted" && isClosing_) OnCloseCompleted();
 }
 
-void UiPanelAbstract::BindAnimator() {}
+void UiPanelAbstract::BindAnimator() {
+    anim = gameObject().GetComponent<engine::Animator>();
+    if (HasAnim()) anim->SetEnabled(false);
+}
 
-void UiPanelAbstract::SetAnimatorEnabled(bool /*enabled*/) {}
+void UiPanelAbstract::SetAnimatorEnabled(bool enabled) {
+    if (HasAnim()) anim->SetEnabled(enabled);
+}
 
-void UiPanelAbstract::PlayTrigger(int /*trigger*/, int /*other*/) {}
+void UiPanelAbstract::PlayTrigger(int trigger, int other) {
+    anim->ResetTrigger(other);
+    anim->SetTrigger(trigger);
+}
 
 }  // namespace MyManager::GameUI

@@ -2,14 +2,12 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "ui/framework/UiPanelType.h"
-
-namespace engine::ui {
-class Animator;
-}
 
 namespace MyManager::GameUI {
 
@@ -18,7 +16,7 @@ class UiManager;
 // Base of every screen and pop-up. Shows and hides its node with an optional open/close
 // animation and tells the panel manager when each has finished, so the manager can run the
 // action the caller attached. Only the manager opens and closes panels.
-class UiPanelAbstract : public engine::Component {
+class UiPanelAbstract : public engine::Component, public engine::IAnimationEventReceiver {
   public:
     static const int animOpenHash;
     static const int animCloseHash;
@@ -54,7 +52,7 @@ class UiPanelAbstract : public engine::Component {
     bool IsInitialized() const { return isInitialized; }
     // A close animation is under way (the node is still shown).
     bool IsClosing() const { return isClosing_; }
-    engine::ui::Animator* Anim() const;
+    engine::Animator* Anim() const { return anim.Get(); }
 
     virtual void Initialized();
     virtual engine::Task<void> LoadPanel();
@@ -66,6 +64,8 @@ class UiPanelAbstract : public engine::Component {
     virtual void OnClick_BackBt();
 
     void OnDestroy() override;
+    // The last frames of the open and close animations call back here.
+    void OnAnimationEvent(const std::string& function) override;
 
   protected:
     virtual void AnimOpen(bool isSwitch, bool lastActivityStage);
@@ -81,12 +81,12 @@ class UiPanelAbstract : public engine::Component {
 
   private:
     friend class UiManager;
-    bool HasAnim() const;
+    bool HasAnim() const { return static_cast<bool>(anim); }
     void BindAnimator();
     void SetAnimatorEnabled(bool enabled);
     void PlayTrigger(int trigger, int other);
 
-    engine::Ref<engine::ui::Animator> anim;
+    engine::Ref<engine::Animator> anim;
     bool isClosing_ = false;
 };
 
