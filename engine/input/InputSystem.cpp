@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/host/WorldService.h"
 
@@ -29,6 +30,8 @@ bool InputSystem::GetKeyDown(Key key) const {
 }
 
 void InputSystem::Update() {
+    if (updatedFrame_ == Time::frameCount()) return;
+    updatedFrame_ = Time::frameCount();
     down_.fill(false);
     up_.fill(false);
     wheel_ = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,8 @@ class InputSystem {
     void Push(const WindowEvent& event) { queue_.Push(event); }
     EventQueue& queue() { return queue_; }
 
-    // Drains the queue into this frame's state. The world's input hook calls it.
+    // Drains the queue into this frame's state, once a frame: the world's input hook calls it,
+    // and so does the event system before it routes, whichever comes first.
     void Update();
 
     // Mouse buttons: 0 left, 1 right, 2 middle. The first touch drives button 0 as well, as
@@ -70,6 +72,7 @@ class InputSystem {
     std::vector<Touch> touches_;
     std::vector<Key> keysDown_;
     bool anyKeyDown_ = false;
+    int64_t updatedFrame_ = -1;
 };
 
 }  // namespace engine

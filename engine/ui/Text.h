@@ -74,6 +74,8 @@ class Text : public Graphic {
     TextBlock LayoutAt(float width, float size, float scale, RenderDevice* device) const;
     float FitSize(const Rect& r, float scale, RenderDevice* device) const;
     std::string FontFor(bool bold) const;
+    // Full paths of the regular and bold faces, worked out once per font setting.
+    const std::string& FontFile(bool bold) const;
     std::string Key(const Rect& r, float scale) const;
 
     std::vector<DrawnPiece> drawn_;
@@ -82,6 +84,8 @@ class Text : public Graphic {
     mutable std::string preferredKey_;
     mutable Vec2 preferred_;
     mutable float sizeUsed_ = 0;
+    mutable std::string fontsFor_;
+    mutable std::string fontFiles_[2];
 };
 
 }  // namespace engine::ui
