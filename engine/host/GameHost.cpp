@@ -40,8 +40,8 @@ bool GameHost::Start() {
     }
     PixelSize out = device_->OutputSize();
     Camera::SetOutputSize(out.width, out.height);
-    input_ = std::make_shared<InputSystem>();
-    WorldService<InputSystem>::Install(world_, input_);
+    // Objects built before the host may have made the input already; it is kept.
+    input_ = &WorldService<InputSystem>::For(world_);
     WorldService<ui::EventSystem>::For(world_);
     audio_ = AudioSystem::Install(
         world_, AudioDevice::Create(options_.headless ? AudioBackend::Null : AudioBackend::Real, DeviceLog));

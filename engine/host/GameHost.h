@@ -40,8 +40,10 @@ class GameHost {
     RenderDevice* renderDevice() const { return device_.get(); }
     Renderer* renderer() const { return renderer_.get(); }
     AudioSystem* audio() const { return audio_.get(); }
-    InputSystem* input() const { return input_.get(); }
+    InputSystem* input() const { return input_; }
     const GameHostOptions& options() const { return options_; }
+    // The window's events before the next frame takes them (tests push here as a window would).
+    EventQueue& windowEvents() { return events_; }
 
   private:
     void HandleWindowEvents();
@@ -51,7 +53,7 @@ class GameHost {
     std::unique_ptr<RenderDevice> device_;
     std::shared_ptr<Renderer> renderer_;
     std::shared_ptr<AudioSystem> audio_;
-    std::shared_ptr<InputSystem> input_;
+    InputSystem* input_ = nullptr;
     EventQueue events_;
     bool minimised_ = false;
 };

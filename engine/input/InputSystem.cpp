@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/host/WorldService.h"
 
@@ -24,11 +25,18 @@ bool InputSystem::GetMouseButtonDown(int button) const {
 bool InputSystem::GetMouseButtonUp(int button) const {
     return button >= 0 && button < 3 && up_[static_cast<size_t>(button)];
 }
+Touch InputSystem::GetTouch(int index) const {
+    if (index < 0 || index >= touchCount()) return Touch{0, {}, {}, TouchPhase::Ended};
+    return touches_[static_cast<size_t>(index)];
+}
+
 bool InputSystem::GetKeyDown(Key key) const {
     return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
 void InputSystem::Update() {
+    if (updatedFrame_ == Time::frameCount()) return;
+    updatedFrame_ = Time::frameCount();
     down_.fill(false);
     up_.fill(false);
     wheel_ = {};

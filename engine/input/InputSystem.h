@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,8 @@ class InputSystem {
     void Push(const WindowEvent& event) { queue_.Push(event); }
     EventQueue& queue() { return queue_; }
 
-    // Drains the queue into this frame's state. The world's input hook calls it.
+    // Drains the queue into this frame's state, once a frame: the world's input hook calls it,
+    // and so does the event system before it routes, whichever comes first.
     void Update();
 
     // Mouse buttons: 0 left, 1 right, 2 middle. The first touch drives button 0 as well, as
@@ -46,7 +48,8 @@ class InputSystem {
     Vec2 mousePosition() const { return mouse_; }
     Vec2 mouseScrollDelta() const { return wheel_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    Touch GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    // A touch that is not there reads as an ended one at the origin.
+    Touch GetTouch(int index) const;
     bool GetKeyDown(Key key) const;
     bool anyKeyDown() const { return anyKeyDown_; }
 
@@ -70,6 +73,7 @@ class InputSystem {
     std::vector<Touch> touches_;
     std::vector<Key> keysDown_;
     bool anyKeyDown_ = false;
+    int64_t updatedFrame_ = -1;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Vec2 CanvasScaler::CanvasToScreen(Vec2 canvas) {
     return CurrentLetterbox().CanvasToOutput(Vec2{canvas.x, kReferenceResolution.y - canvas.y});
 }
 
-Rect CanvasScaler::CanvasToScreen(const Rect& r) {
+Rect CanvasScaler::CanvasRectToScreen(const Rect& r) {
     Letterbox box = CurrentLetterbox();
     return box.CanvasToOutput(Rect{r.x, kReferenceResolution.y - (r.y + r.h), r.w, r.h});
 }

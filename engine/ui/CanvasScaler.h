@@ -20,7 +20,7 @@ class CanvasScaler {
     static Vec2 ScreenToCanvas(Vec2 screen);
     static Vec2 CanvasToScreen(Vec2 canvas);
     // A canvas-space rect (y up) as an output rect (y down).
-    static Rect CanvasToScreen(const Rect& canvasRect);
+    static Rect CanvasRectToScreen(const Rect& canvasRect);
 };
 
 }  // namespace engine::ui

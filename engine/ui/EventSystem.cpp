@@ -65,7 +65,9 @@ const PointerEventData* EventSystem::pointer(int id) const {
 
 void EventSystem::Process() {
     InputSystem* input = InputSystem::Current();
-    if (!input || input->FrameEvents().empty()) return;
+    if (!input) return;
+    input->Update();
+    if (input->FrameEvents().empty()) return;
     UiLayout::RefreshAll();
     for (const WindowEvent& e : input->FrameEvents())
         ProcessEvent(e);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,19 @@ bool Covered(const RadialShape& s, float amount, float fx, float fy) {
 
 }  // namespace
 
+Rect Image::FilledRect(const Rect& local) const {
+    float amount = std::clamp(fillAmount, 0.f, 1.f);
+    Rect r = local;
+    if (fillMethod == FillMethod::Horizontal) {
+        r.w = local.w * amount;
+        if (fillOrigin == 1) r.x = local.x + local.w - r.w;
+    } else {
+        r.h = local.h * amount;
+        if (fillOrigin == 1) r.y = local.y + local.h - r.h;
+    }
+    return r;
+}
+
 void Image::SetNativeSize() {
     SpritePtr s = activeSprite();
     if (!s) return;
@@ -89,6 +103,11 @@ void Image::Draw(UiDrawContext& ctx) {
     if (tint.a <= 0) return;
     Rect local = rectTransform().rect();
     SpritePtr spr = activeSprite();
+    if (!spr && (type != Type::Filled || fillMethod == FillMethod::Horizontal ||
+                 fillMethod == FillMethod::Vertical)) {
+        ctx.FillQuad(ctx.Map(rectTransform(), type == Type::Filled ? FilledRect(local) : local), tint);
+        return;
+    }
     Texture* texture = spr ? ctx.textures.Get(spr->path) : ctx.textures.White();
     if (!texture) return;
     if (type == Type::Filled) {
@@ -101,7 +120,15 @@ void Image::Draw(UiDrawContext& ctx) {
         NineSliceBorders b{spr->borderL, spr->borderT, spr->borderR, spr->borderB};
         float borderScale =
             ctx.scale() * pixelsPerUnitMultiplier * std::fabs(rectTransform().transform().lossyScale().y);
-        ctx.device.DrawNineSlice(*texture, b, q.dst, tint, borderScale);
+        // Pieces meet on whole pixels: edges rounded on their own would leave seams between them.
+        DrawOptions o;
+        o.tint = tint;
+        for (const NineSlicePiece& piece : NineSlice::Layout(texture->Size(), b, q.dst, borderScale)) {
+            float x0 = std::round(piece.dst.x), y0 = std::round(piece.dst.y);
+            float x1 = std::round(piece.dst.x + piece.dst.w), y1 = std::round(piece.dst.y + piece.dst.h);
+            if (x1 > x0 && y1 > y0)
+                ctx.device.DrawTexture(*texture, piece.src, {x0, y0, x1 - x0, y1 - y0}, o);
+        }
         return;
     }
     Rect src = spr ? SourceRect(*spr, *texture) : Rect{0, 0, 1, 1};

@@ -41,6 +41,8 @@ class Image : public Graphic {
     Vec2 PreferredSize() const override;
 
   private:
+    // The part of the rect a horizontal or vertical fill covers.
+    Rect FilledRect(const Rect& local) const;
     void DrawFilled(UiDrawContext& ctx, Texture* texture, const Sprite* spr, const Rect& local, Color tint);
     void DrawRadial(UiDrawContext& ctx, const Sprite* spr, const Rect& local, Color tint);
 

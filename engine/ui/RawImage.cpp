@@ -11,7 +11,8 @@ void RawImage::Draw(UiDrawContext& ctx) {
     Texture* tex = texture ? texture() : nullptr;
     ScreenQuad q = ctx.Map(rectTransform(), rectTransform().rect());
     if (!tex) {
-        if (Texture* white = ctx.textures.White()) ctx.DrawQuad(*white, {0, 0, 1, 1}, q, DrawColor(ctx));
+        // No source at all is a plain rectangle; a source with no frame yet shows nothing.
+        if (!texture) ctx.FillQuad(q, DrawColor(ctx));
         return;
     }
     float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());

@@ -7,11 +7,16 @@
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
+}
+
+RectTransform& Selectable::rectTransform() const {
+    return *gameObject().GetComponent<RectTransform>();
 }
 
 bool Selectable::IsInteractable() const {

@@ -9,6 +9,7 @@
 namespace engine::ui {
 
 class Graphic;
+class RectTransform;
 
 // Base of the controls the pointer works: interactable (also through the canvas groups above
 // it) and a look per state, a tint of its target graphic or a sprite swap.
@@ -41,6 +42,7 @@ class Selectable : public Component,
     // The graphic the look applies to; the graphic of this object when not set.
     Ref<Graphic> targetGraphic;
 
+    RectTransform& rectTransform() const;
     bool IsInteractable() const;
     State currentState() const;
     bool isPointerDown() const { return pointerDown_; }

@@ -35,15 +35,29 @@ int RowOf(Text::Alignment a) {
 }  // namespace
 
 std::string Text::FontFor(bool bold) const {
-    if (!bold) return font;
+    // A face that is not there falls back to the game's font rather than to no text.
+    const std::string base = Resources::Exists(font) ? font : std::string(kDefaultFont);
+    if (!bold) return base;
     if (!boldFont.empty()) return boldFont;
-    std::string guess = font;
+    std::string guess = base;
     if (size_t at = guess.find("_regular"); at != std::string::npos) {
         guess.replace(at, 8, "_bold");
     } else if (size_t dot = guess.rfind('.'); dot != std::string::npos) {
         guess.insert(dot, "_bold");
     }
-    return Resources::Exists(guess) ? guess : font;
+    return Resources::Exists(guess) ? guess : base;
+}
+
+const std::string& Text::FontFile(bool bold) const {
+    std::string key = font + "|" + boldFont;
+    if (key != fontsFor_) {
+        fontsFor_ = key;
+        for (int b = 0; b < 2; ++b) {
+            auto full = Resources::PathOf(FontFor(b == 1));
+            fontFiles_[b] = full ? *full : std::string();
+        }
+    }
+    return fontFiles_[bold ? 1 : 0];
 }
 
 TextBlock Text::LayoutAt(float width, float size, float scale, RenderDevice* device) const {
@@ -52,8 +66,7 @@ TextBlock Text::LayoutAt(float width, float size, float scale, RenderDevice* dev
     TextLayout::Measure measure = [&](const RichTextRun& run, std::string_view s) -> Vec2 {
         if (device && scale > 0) {
             TextStyle style;
-            auto full = Resources::PathOf(FontFor(run.bold));
-            style.fontFile = full ? *full : std::string();
+            style.fontFile = FontFile(run.bold);
             style.pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
             PixelSize px = device->MeasureText(style, s);
             return {px.width / scale + (s.empty() ? 0 : 2 * outline), px.height / scale};
@@ -144,8 +157,7 @@ void Text::Draw(UiDrawContext& ctx) {
             d.local = {r.x + p.x, top - p.y - p.h, p.w, p.h};
             if (p.sprite < 0) {
                 TextStyle style;
-                auto full = Resources::PathOf(FontFor(run.bold));
-                style.fontFile = full ? *full : std::string();
+                style.fontFile = FontFile(run.bold);
                 style.pixelSize = std::max(1, static_cast<int>(std::lround(run.size * scale)));
                 style.color = Color(run.color.r, run.color.g, run.color.b, 1);
                 style.outlineWidth = static_cast<int>(std::lround(outlineWidth * scale));

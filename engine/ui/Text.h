@@ -6,6 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextSpriteAsset.h"
 
@@ -23,17 +24,7 @@ class Text : public Graphic {
   public:
     static constexpr const char* kDefaultFont = "fonts/comfortaa_regular.ttf";
 
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    using Alignment = TextAnchor;
 
     std::string text;
     std::string font = kDefaultFont;
@@ -74,6 +65,8 @@ class Text : public Graphic {
     TextBlock LayoutAt(float width, float size, float scale, RenderDevice* device) const;
     float FitSize(const Rect& r, float scale, RenderDevice* device) const;
     std::string FontFor(bool bold) const;
+    // Full paths of the regular and bold faces, worked out once per font setting.
+    const std::string& FontFile(bool bold) const;
     std::string Key(const Rect& r, float scale) const;
 
     std::vector<DrawnPiece> drawn_;
@@ -82,6 +75,8 @@ class Text : public Graphic {
     mutable std::string preferredKey_;
     mutable Vec2 preferred_;
     mutable float sizeUsed_ = 0;
+    mutable std::string fontsFor_;
+    mutable std::string fontFiles_[2];
 };
 
 }  // namespace engine::ui

@@ -30,7 +30,7 @@ void Toggle::Set(bool value, bool notify) {
     if (value == isOn_) return;
     ToggleGroup* g = group_.Get();
     // The last toggle on in a group that must keep one stays on.
-    if (!value && g && !g->allowSwitchOff && g->ActiveToggle() == this) return;
+    if (!value && g && !g->allowSwitchOff && g->OnlyOneOn(this)) return;
     isOn_ = value;
     ShowGraphic();
     if (value && g) g->NotifyToggleOn(this);

@@ -30,6 +30,13 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return nullptr;
 }
 
+bool ToggleGroup::OnlyOneOn(const Toggle* only) const {
+    if (!only->isOn()) return false;
+    for (Toggle* t : toggles_)
+        if (t != only && t->IsAlive() && t->isOn()) return false;
+    return true;
+}
+
 void ToggleGroup::SetAllTogglesOff() {
     bool old = allowSwitchOff;
     allowSwitchOff = true;

@@ -19,6 +19,8 @@ class ToggleGroup : public Component {
     void NotifyToggleOn(Toggle* t);
     bool AnyTogglesOn() const;
     Toggle* ActiveToggle() const;
+    // Whether t is on and no other toggle of the group is.
+    bool OnlyOneOn(const Toggle* t) const;
     void SetAllTogglesOff();
 
   private:

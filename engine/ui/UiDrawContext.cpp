@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -46,6 +47,15 @@ void UiDrawContext::DrawQuad(const Texture& texture, const Rect& src, const Scre
         o.pivot = quad.pivot;
     }
     device.DrawTexture(texture, src, quad.dst, o);
+}
+
+void UiDrawContext::FillQuad(const ScreenQuad& quad, Color color) const {
+    if (quad.dst.w <= 0 || quad.dst.h <= 0 || color.a <= 0) return;
+    if (std::fabs(quad.rotation) <= 1e-4f) {
+        device.FillRect(quad.dst, color);
+        return;
+    }
+    if (Texture* white = textures.White()) DrawQuad(*white, {0, 0, 1, 1}, quad, color);
 }
 
 }  // namespace engine::ui

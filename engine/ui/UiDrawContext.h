@@ -40,6 +40,9 @@ struct UiDrawContext {
     // A canvas-space rect (y up) on the output.
     Rect ToScreen(const Rect& canvasRect) const;
     void DrawQuad(const Texture& texture, const Rect& src, const ScreenQuad& quad, Color tint) const;
+    // A plain coloured quad. Unturned ones are filled rects: a stretched 1x1 texture would vanish
+    // when a mask cuts it (the cut is taken from the texture's single pixel).
+    void FillQuad(const ScreenQuad& quad, Color color) const;
 };
 
 }  // namespace engine::ui

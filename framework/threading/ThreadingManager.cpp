@@ -16,6 +16,17 @@ std::deque<ThreadingManager::Action>& ThreadingManager::ActionQueue() {
     return queue;
 }
 
+// A failing action is logged and never reaches the caller or stops the queue.
+void ThreadingManager::Invoke(const Action& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        engine::Log::Exception(e, kActionFailed);
+    } catch (...) {
+        engine::Log::Exception(kActionFailed);
+    }
+}
+
 bool ThreadingManager::IsOnMainThread() {
     std::thread::id main = mainThreadId.load();
     if (main == std::thread::id()) return false;
@@ -25,13 +36,7 @@ bool ThreadingManager::IsOnMainThread() {
 void ThreadingManager::RunOnMainThread(Action action) {
     if (!action) return;
     if (IsOnMainThread()) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            engine::Log::Exception(e, kActionFailed);
-        } catch (...) {
-            engine::Log::Exception(kActionFailed);
-        }
+        Invoke(action);
         return;
     }
     std::lock_guard lock(QueueLock());
@@ -68,13 +73,7 @@ void ThreadingManager::Drain() {
     // Actions run outside the lock so they may queue more; those run in this same drain.
     Action action;
     while (TakeOldest(action)) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            engine::Log::Exception(e, kActionFailed);
-        } catch (...) {
-            engine::Log::Exception(kActionFailed);
-        }
+        Invoke(action);
         action = nullptr;
     }
 }

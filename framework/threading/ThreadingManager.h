@@ -29,6 +29,7 @@ class ThreadingManager : public engine::Component {
 
   private:
     static void Drain();
+    static void Invoke(const Action& action);
     static bool TakeOldest(Action& out);
 
     static std::mutex& QueueLock();

@@ -1,5 +1,7 @@
 #include "gamecore/chests/ChestManager.h"
 
+#include <algorithm>
+
 #include "gamecore/GameCoreData.h"
 
 void ChestManager::LateStart() {
@@ -14,4 +16,10 @@ int ChestManager::GetLevelChest_Require() const {
 
 bool ChestManager::CanOpen_LevelChest() const {
     return chestData && chestData->levelChest_Amount >= GetLevelChest_Require();
+}
+
+void ChestManager::Increase_LevelChest() {
+    ++levelChestIncreases;
+    if (!chestData) return;
+    chestData->levelChest_Amount = std::min(chestData->levelChest_Amount + 1, GetLevelChest_Require());
 }

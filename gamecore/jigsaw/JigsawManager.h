@@ -17,10 +17,14 @@ class JigsawManager : public SingletonAbstract<JigsawManager> {
     // The picture list is the picture-puzzle issue's: none yet.
     int TotalPicturesCount() const { return 0; }
     const JigsawInfo* GetJigsawInfo(int /*pictureIndex*/) const { return nullptr; }
+    // Opens the picture fragments the reached level earns; nothing to open until the pictures exist.
+    void SetUnlockFragmentCount(int playLevel) { lastPlayLevel = playLevel; }
+    int LastUnlockPlayLevel() const { return lastPlayLevel; }
 
   protected:
     void LateAwake() override {}
 
   private:
     std::shared_ptr<::JigsawData> jigsawData;
+    int lastPlayLevel = 0;
 };

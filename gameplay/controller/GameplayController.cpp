@@ -9,7 +9,7 @@
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/GameCoreData.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
-#include "gameplay/MainManager.h"
+#include "gameplay/main/MainManager.h"
 #include "gameplay/controller/GameplayLevelController.h"
 #include "monetisation/ads/AdsManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene2d/BoxCollider2D.h"
 #include "engine/scene2d/Camera.h"
 #include "framework/extensions/ExtList.h"
-#include "gameplay/MainManager.h"
+#include "gameplay/main/MainManager.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/controller/IUiPlayPanel.h"

@@ -6,7 +6,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "framework/extensions/ExtList.h"
-#include "gameplay/MainManager.h"
+#include "gameplay/main/MainManager.h"
 #include "gameplay/common/HtmlColor.h"
 #include "gameplay/effects/EffectObjInfo.h"
 #include "gameplay/tiles/TileAssetsInfo.h"

@@ -18,7 +18,7 @@
 #include "gamecore/GameCoreDataManager.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
-#include "gameplay/MainManager.h"
+#include "gameplay/main/MainManager.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/controller/GameplayLevelController.h"
