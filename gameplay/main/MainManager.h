@@ -56,7 +56,8 @@ class MainManager : public SingletonAbstract<MainManager> {
     // --- editor values
     engine::Camera* mainCamera = nullptr;
     engine::Camera* uiCamera = nullptr;
-    engine::Ref<MyManager::GameUI::UiPanelAbstract> uiOtherQuickNotification;
+    // The toast is a plain scene component, not a managed panel.
+    engine::Ref<engine::Component> uiOtherQuickNotification;
     engine::Ref<engine::GameObject> fx1, fx2, fx3, fx4, fx5;
     AudioSoundIdentify bgm_ASI;
     AudioSoundIdentify button_ASI;

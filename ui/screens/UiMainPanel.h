@@ -24,7 +24,8 @@ class UiMainPanel : public MyManager::GameUI::UiPanelAbstract, public IUiMainPan
     static constexpr int kWelcomeBackCoins = 2000;
     static constexpr int kWelcomeBackBoosters = 10;
     static constexpr int kWelcomeBackTheme = 17;
-    static constexpr const char* kLogNoWelcomeBackTheme = "UiMainPanel: no background theme 17 for the welcome-back gift";
+    static constexpr const char* kLogNoWelcomeBackTheme =
+        "UiMainPanel: no background theme 17 for the welcome-back gift";
 
     engine::Ref<engine::ui::Text> jigsawPictureTitle_TMP;
     engine::Ref<engine::ui::Text> jigsawPicture_TMP;
