@@ -54,6 +54,7 @@ void UiMainPanel::UiUpdate() {
                   UiUnlockLevels::DailyChallengeUnlockLevel());
     ShowLockForms(themeUnlockObj.Get(), themeLockObj.Get(), UiUnlockLevels::ThemeUnlockIconLevel(),
                   UiUnlockLevels::ThemeUnlockLevel());
+    ShowLockTexts();
     GameRemoteAdConfig fallback;
     const GameRemoteAdConfig* ads =
         GameRemoteAdConfig::Instance() ? GameRemoteAdConfig::Instance() : &fallback;
@@ -222,12 +223,20 @@ void UiMainPanel::OnUpdateString_jisawTitle_LSE(const std::string& value) {
 }
 
 void UiMainPanel::OnUpdateString_dailyChallengeLock_LSE(const std::string& value) {
-    stringBuilder = value + " " + std::to_string(UiUnlockLevels::DailyChallengeUnlockLevel());
-    if (auto* lock = dailyChallengeLockTMP.Get()) lock->text = stringBuilder;
+    dailyChallengeLock_LS = value;
+    ShowLockTexts();
 }
 
 void UiMainPanel::OnUpdateString_themeLock_LSE(const std::string& value) {
-    stringBuilder = value + " " + std::to_string(UiUnlockLevels::ThemeUnlockLevel());
+    themeLock_LS = value;
+    ShowLockTexts();
+}
+
+// Rebuilt at every refresh as well, so a new unlock level from the remote values shows at once.
+void UiMainPanel::ShowLockTexts() {
+    stringBuilder = dailyChallengeLock_LS + " " + std::to_string(UiUnlockLevels::DailyChallengeUnlockLevel());
+    if (auto* lock = dailyChallengeLockTMP.Get()) lock->text = stringBuilder;
+    stringBuilder = themeLock_LS + " " + std::to_string(UiUnlockLevels::ThemeUnlockLevel());
     if (auto* lock = themeLockTMP.Get()) lock->text = stringBuilder;
 }
 

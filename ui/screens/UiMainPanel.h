@@ -71,6 +71,7 @@ class UiMainPanel : public MyManager::GameUI::UiPanelAbstract, public IUiMainPan
     void UpdateLocal_InfoTMP(const std::string& key, std::vector<std::string> args);
     static engine::Task<void> TShowToast(std::string key, std::vector<std::string> args);
     void UpdatePictureCard();
+    void ShowLockTexts();
     void UpdateWelcomeBack();
     static void ShowLockForms(engine::GameObject* unlocked, engine::GameObject* locked, int iconLevel,
                               int unlockLevel);
@@ -79,6 +80,8 @@ class UiMainPanel : public MyManager::GameUI::UiPanelAbstract, public IUiMainPan
     bool canCallAppUpdate = false;
     bool wasCalledAppUpdate = false;
     std::string stringBuilder;
+    std::string dailyChallengeLock_LS = "Level";
+    std::string themeLock_LS = "Level";
 };
 
 }  // namespace GameFlows::Main::UI
