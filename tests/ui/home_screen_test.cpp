@@ -108,6 +108,9 @@ TEST_F(HomeScreenTest, FreeCoinRewardCountsGrantsAndShowsThePopup) {
     Settle(1.5);
     EXPECT_EQ(Coins(), coins + UiMainPanel::kFreeCoinAmount);
     EXPECT_EQ(GameSettingData::Ads_RWFreeCoinCount(), count + 1);
+    auto* pill = FindIn(homePanel->gameObject(), "Coins");
+    EXPECT_EQ(pill->GetComponentInChildren<engine::ui::Text>(true)->text, std::to_string(Coins()))
+        << "the coin counter follows the balance";
     EXPECT_EQ(Top(), rewardPanel);
     ASSERT_EQ(rewardPanel->uiRewardedItems.size(), 1u);
     EXPECT_EQ(rewardPanel->uiRewardedItems[0]->amount_TMP->text, "x30");

@@ -8,15 +8,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/CanvasScaler.h"
 #include "framework/remote/GameRemoteAdConfig.h"
 #include "gamecore/GameCoreAPI.h"
+#include "gameplay/controller/AddSlot.h"
 #include "ui/ScreensFixture.h"
+#include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 
 namespace screens_test {
 namespace {
 
 using MyManager::GameRemote::GameRemoteAdConfig;
+using MyManager::GameUI::UiKit;
 
 class PlayScreenTest : public ScreensTest {
   protected:
@@ -217,6 +221,30 @@ TEST_F(PlayScreenTest, DailyChallengeShowsItsDate) {
     playPanel->UiUpdate();
     EXPECT_EQ(playPanel->level_TMP->text, "Dec 25");
     EXPECT_EQ(playPanel->timeLevel_TMP->text, "Dec 25");
+}
+
+TEST_F(PlayScreenTest, AddSlotButtonOverTheBoardsButtonAndItsReward) {
+    Settle(2);
+    ASSERT_NE(level->addSlot, nullptr);
+    ASSERT_TRUE(level->addSlot->IsButtonShown());
+    ASSERT_TRUE(playPanel->addSlotHit->gameObject().activeSelf());
+    // the clear button sits where the board draws its add-slot button
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vec2 screen = cam->WorldToScreenPoint(level->addSlot->addSlotBt->position());
+    engine::ui::UiLayout::RefreshAll();
+    const engine::Rect hit = engine::ui::CanvasScaler::CanvasRectToScreen(
+        UiKit::Rect(&playPanel->addSlotHit->gameObject())->CanvasRect());
+    EXPECT_NEAR(hit.x + hit.w / 2, screen.x, 2.0f);
+    EXPECT_NEAR(hit.y + hit.h / 2, screen.y, 2.0f);
+    // no rewarded ad on the desktop yet: a tap changes nothing
+    Tap(playPanel, "AddSlotBt");
+    Frames(2);
+    EXPECT_EQ(level->MaxSlot(), 7);
+    playPanel->OnAdsRewarded_AddSlotBt();
+    EXPECT_EQ(level->MaxSlot(), 8);
+    EXPECT_EQ(GameSettingData::Ads_RWAddSlotCount(), 1);
+    Frames(2);
+    EXPECT_FALSE(playPanel->addSlotHit->gameObject().activeSelf());
 }
 
 TEST_F(PlayScreenTest, ButtonsDoNothingOnceTheLevelHasEnded) {
