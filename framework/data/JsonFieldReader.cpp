@@ -138,4 +138,17 @@ void JsonFieldReader::Read(std::string_view name, std::optional<std::vector<int3
     if (auto values = IntArray(name, *v)) field = std::move(values);
 }
 
+void JsonFieldReader::Read(std::string_view name, std::vector<bool>& field) const {
+    const Json* v = Find(name);
+    if (!v) return;
+    if (!v->is_array()) return Reject(name, "expected an array of true or false");
+    std::vector<bool> values;
+    values.reserve(v->size());
+    for (const auto& item : *v) {
+        if (!item.is_boolean()) return Reject(name, "expected an array of true or false");
+        values.push_back(item.get<bool>());
+    }
+    field = std::move(values);
+}
+
 }  // namespace MyManager::DataSystem

@@ -79,6 +79,35 @@ class JsonFieldReader {
         field = std::move(made);
     }
 
+    // A shared nested record: made afresh from its constructor values when the member is present.
+    template <class T>
+    void Read(std::string_view name, std::shared_ptr<T>& field) const {
+        std::unique_ptr<T> made;
+        Read(name, made);
+        if (made || (Find(name) && Find(name)->is_null())) field = std::move(made);
+    }
+
+    void Read(std::string_view name, std::vector<bool>& field) const;
+
+    // A list of nested records; each entry starts from its constructor values.
+    template <class T>
+    requires requires(T& t, const JsonFieldReader& r) { t.ReadJson(r); }
+    void Read(std::string_view name, std::vector<T>& field) const {
+        const Json* member = Find(name);
+        if (!member) return;
+        if (!member->is_array()) return Reject(name, "expected an array of objects");
+        std::vector<T> items;
+        items.reserve(member->size());
+        for (const auto& entry : *member) {
+            JsonFieldReader nested(entry, mode_, recordName_ + "." + std::string(name), ignoreCase_);
+            if (!nested.valid()) return;
+            T item{};
+            item.ReadJson(nested);
+            items.push_back(std::move(item));
+        }
+        field = std::move(items);
+    }
+
     static constexpr const char* kRejected = "Rejected JSON value: ";
 
   private:

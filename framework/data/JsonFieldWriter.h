@@ -44,9 +44,32 @@ class JsonFieldWriter {
         v.WriteJson(w);
         object_[std::string(name)] = std::move(nested);
     }
+    // A list of flags, or of nested records, as a JSON array.
+    void Write(std::string_view name, const std::vector<bool>& v) {
+        Json array = Json::array();
+        for (bool b : v)
+            array.push_back(b);
+        object_[std::string(name)] = std::move(array);
+    }
+    template <class T>
+    requires requires(const T& t, JsonFieldWriter& w) { t.WriteJson(w); }
+    void Write(std::string_view name, const std::vector<T>& v) {
+        Json array = Json::array();
+        for (const T& item : v) {
+            Json nested = Json::object();
+            JsonFieldWriter w(nested);
+            item.WriteJson(w);
+            array.push_back(std::move(nested));
+        }
+        object_[std::string(name)] = std::move(array);
+    }
     // An empty nested record is left out; readers keep their constructor value for it.
     template <class T>
     void Write(std::string_view name, const std::unique_ptr<T>& v) {
+        if (v) Write(name, *v);
+    }
+    template <class T>
+    void Write(std::string_view name, const std::shared_ptr<T>& v) {
         if (v) Write(name, *v);
     }
 

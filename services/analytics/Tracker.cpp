@@ -1,19 +1,20 @@
 #include "services/analytics/Tracker.h"
 
-#include "framework/analytics/AnalyticsBridge.h"
-
 namespace Analytics {
 
-void Tracker::SetUserProperties(const USER_PROPERTIES& /*eventType*/) {
-    // Placeholder: the tracker posts the record to its controller on the main thread.
+void Tracker::LogEventML(ML_EVENT_TYPE eventName) {
+    // The name is taken on the caller's thread; only the text crosses over.
+    std::string name = NameOf(eventName);
+    MyManager::Threading::ThreadingManager::RunOnMainThread([name] {
+        if (TrackerController* controller = TrackerController::Instance()) controller->LogEventML(name);
+    });
 }
 
-void Tracker::InstallFrameworkBridge() {
-    MyManager::Analytics::AnalyticsBridge::SetUserPropertySink(
-        [](const std::string& name, const std::string& value) {
-            if (name != "user_type") return;
-            SetUserProperties(USER_PROPERTIES{USER_PROPERTIES_TYPE::user_type, value});
-        });
+void Tracker::SetUserProperties(const USER_PROPERTIES& eventType) {
+    MyManager::Threading::ThreadingManager::RunOnMainThread([eventType] {
+        if (TrackerController* controller = TrackerController::Instance())
+            controller->SetUserProperty(eventType);
+    });
 }
 
 }  // namespace Analytics

@@ -1,0 +1,84 @@
+#include "gameplay/GameplayObjectsBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "gamecore/themes/ThemeIconInfo.h"
+#include "gameplay/controller/AddSlot.h"
+#include "gameplay/controller/GameplayController.h"
+#include "gameplay/controller/GameplayLevelController.h"
+#include "gameplay/effects/EffectManager.h"
+#include "gameplay/effects/EffectTemplates.h"
+#include "gameplay/tiles/TileAssetController.h"
+#include "gameplay/tiles/TileAssetsInfo.h"
+#include "gameplay/tiles/TileTemplate.h"
+
+namespace Gameplays::Zorvik {
+using MyManager::GameElements::EffectSystem::EffectManager;
+using MyManager::GameElements::EffectSystem::EffectTemplates;
+
+GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& world, const Options& options) {
+    Objects out;
+    const TileAssetsInfo info = TileAssetsInfo::Load(options.tileAssetsPath);
+
+    engine::GameObject* cameraObj = world.CreateGameObject("Main Camera");
+    cameraObj->tag = "MainCamera";
+    cameraObj->transform().SetPosition({0, 0, -10});
+    out.camera = cameraObj->AddComponent<engine::Camera>();
+
+    engine::GameObject* effectsObj = world.CreateGameObject("EffectManager");
+    out.effects = effectsObj->AddComponent<EffectManager>();
+    out.effects->effectObjInfos = EffectTemplates::Load(options.effectTemplatesPath);
+
+    engine::GameObject* assetsObj = world.CreateGameObject("TileAssetController");
+    engine::GameObject* board = world.CreateGameObject("Board", &assetsObj->transform());
+    engine::GameObject* picked = world.CreateGameObject("Tray Tiles");
+    engine::GameObject* holder = world.CreateGameObject("Tray Holder");
+    auto* holderPicture = holder->AddComponent<engine::SpriteRenderer>();
+    if (!info.holderSprite.empty()) holderPicture->sprite = engine::Sprites::Load(info.holderSprite);
+    holderPicture->size = info.holderSize;
+    holderPicture->sortingOrder = 50;
+    engine::GameObject* slots = world.CreateGameObject("Tray Slots", &holder->transform());
+    for (size_t i = 0; i < info.slots.size(); ++i) {
+        engine::GameObject* marker = world.CreateGameObject("Slot " + std::to_string(i), &slots->transform());
+        marker->transform().SetLocalPosition({info.slots[i].x, info.slots[i].y, -0.5f});
+    }
+    auto* assets = assetsObj->AddComponent<TileAssetController>();
+    assets->ApplyAssets(info);
+    assets->tileScr_Pref = TileTemplate::Make(info);
+    assets->tileScrs_Parent = &board->transform();
+    assets->tileScrs_Pickeds_Parent = &picked->transform();
+    assets->tileScrs_PickedSlots_Parent = &slots->transform();
+    assets->holderTrans = &holder->transform();
+    holder->SetActive(false);
+    out.tileAssets = assets;
+    if (options.iconTheme >= 0) {
+        auto themes = ThemeIconInfo::LoadAll(info.iconThemeList);
+        if (options.iconTheme < static_cast<int>(themes.size()))
+            assets->SetupThemeIcon(themes[static_cast<size_t>(options.iconTheme)].iconThemes);
+    }
+
+    engine::GameObject* addSlotObj = world.CreateGameObject("AddSlot", &holder->transform());
+    addSlotObj->transform().SetLocalPosition({info.holderSize.x * 0.5f + 0.6f, 0, -0.5f});
+    engine::GameObject* addSlotBt = world.CreateGameObject("AddSlot Button", &addSlotObj->transform());
+    auto* btPicture = addSlotBt->AddComponent<engine::SpriteRenderer>();
+    btPicture->sprite = engine::Sprites::Load("ui/buttons/button_round_green.png");
+    btPicture->size = {0.9f, 0.9f};
+    btPicture->sortingOrder = 60;
+    addSlotBt->SetActive(false);
+    out.addSlot = addSlotObj->AddComponent<::AddSlot>();
+    out.addSlot->addSlotBt = &addSlotBt->transform();
+
+    engine::GameObject* controllerObj = world.CreateGameObject("GameplayController");
+    out.controller = controllerObj->AddComponent<GameplayController>();
+    engine::GameObject* levelObj =
+        world.CreateGameObject("GameplayLevelController", &controllerObj->transform());
+    out.levelController = levelObj->AddComponent<GameplayLevelController>();
+    out.levelController->raycast_LayerMask = 1 << info.tileLayer;
+    out.levelController->addSlot = out.addSlot;
+    out.controller->levelController = out.levelController;
+    return out;
+}
+
+}  // namespace Gameplays::Zorvik

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+// The add-slot button beside the tray: it pops in a little after a level is created and stays
+// away once the slot is granted.
+class AddSlot : public engine::Component {
+  public:
+    engine::Transform* addSlotBt = nullptr;
+    engine::GameObject* addSlotFx = nullptr;
+
+    void SetActive(bool active);
+    bool IsButtonShown() const;
+
+    static constexpr float kPopInDelay = 1.25f;
+    static constexpr float kPopInTime = 0.25f;
+    static constexpr float kPopInOvershoot = 5;
+
+  private:
+    engine::Task<void> IESetActive();
+    int ieSetActive = 0;
+};

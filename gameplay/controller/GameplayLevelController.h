@@ -1,0 +1,198 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "audio/lightweight/AudioSoundIdentify.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "engine/core/Tween.h"
+#include "engine/math/Vec.h"
+#include "gameplay/board/LevelStruct.h"
+#include "gameplay/controller/LoseReason.h"
+
+class AddSlot;
+
+namespace engine {
+class Camera;
+}
+
+namespace Gameplays::Zorvik {
+
+class IUiPlayPanel;
+class TileScr;
+
+// The board and the rules of one level: lays a parsed level out as tiles, deals the types,
+// turns taps into pick-ups, keeps the tray in order, clears triples (jokers included), decides
+// win and loss, runs the combo, pet and clock counters, and carries out the boosters and the
+// revive.
+class GameplayLevelController : public engine::Component {
+  public:
+    using AudioSoundIdentify = MyManager::GameElements::AudioSystem::LightweightSystem::AudioSoundIdentify;
+    using PlayPanelProvider = std::function<IUiPlayPanel*()>;
+
+    static constexpr int defaultSlotCount = 7;
+    static constexpr float pickupTime = 0.75f;
+    static constexpr engine::Vec3 pickupScale{0.6f, 0.6f, 0.6f};
+    static constexpr float sortTime = 0.4f;
+    static constexpr float delayCollectTime = 0;
+    static constexpr float collectTime = 0.25f;
+    static constexpr float pickdownTime = 0.4f;
+    static constexpr float jokerTransformTime = 0.2f;
+    static constexpr float maxComboTime = 10;
+    static constexpr float minComboTime = 3;
+    static constexpr float subComboTime = 1;
+    static constexpr float petItemTime = 15;
+    static constexpr float comboScale = 0.75f;
+    static constexpr float rotate3dMaxAngle = 20;
+    static constexpr float rotate3dMaxDistance = 4.5f;
+    static constexpr float rotate3dTime = 0.5f;
+    static constexpr float reviveTime = 30;
+    static const int32_t fxTap;
+    static const int32_t fxCollect;
+
+    // --- board (editor and level state)
+    float cameraMinSizeX = 10;
+    IUiPlayPanel* uiPlayPanel = nullptr;
+    std::optional<std::string> level_TextAsset;
+    std::optional<LevelStruct> levelStruct;
+    engine::Vec3Int levelMaxSize{};
+    std::vector<TileScr*> tileScrs;
+    std::vector<TileScr*> tileScrs_Jokers;
+    int collectCount = 0;
+    int collectMaxCount = 0;
+    int raycast_LayerMask = 1 << 8;
+    int raycast_Ground_LayerMask = 0;
+    float capsule_Radius = 0.25f;
+    int pickupNum = 0;
+
+    // --- tray and rules
+    int additionSlotCount = 0;
+    std::vector<TileScr*> tileScrs_Pickedups;
+    bool limitedTime = false;
+    float limitedTime_Max = 0;
+    float limitedTime_Cd = 0;
+    bool isPointer = false;
+    bool isDraging = false;
+    double pointerDownTime = 0;
+    engine::Vec3 pointerPos{};
+    engine::Vec3 pointerWorldPos{};
+    TileScr* tileScr_Selected = nullptr;
+    AudioSoundIdentify pickup_ASI, undo_ASI, hint_ASI, suffle_ASI;
+    std::vector<AudioSoundIdentify> collect_ASIs;
+    int comboCount = 0;
+    float comboTime = maxComboTime;
+    float comboTimeCd = 0;
+    float petTimeCd = 0;
+    ::AddSlot* addSlot = nullptr;
+
+    // The play screen installs how to reach it; none installed means no screen.
+    static void SetPlayPanelProvider(PlayPanelProvider provider);
+
+    // --- board building
+    void SetLevelStruct(const std::string& textAsset);
+    // Parses level_TextAsset; throws LevelFormatError when it is missing or not a level.
+    void GetLevelStruct();
+    // Builds the board; false (logged) when the level cannot be played, leaving no board.
+    bool CreateLevel();
+    void CreateLayer(int layerIndex);
+    std::vector<TileScr*> GetBottomTileScrs(TileScr* tileScr);
+    void RaycastBottomTiles(TileScr* tileScr, std::vector<TileScr*>& list, engine::Vec3 point);
+    TileScr* GetTileScr(engine::Vec3Int tileId) const;
+    void ClearLevel();
+    std::string GetLevelMode() const;
+    int GetLayersCount() const;
+    engine::Vec2 GetLayerSize(int layerIndex) const;
+    static engine::Vec2 GetLayerSize(int layerIndex,
+                                     const std::vector<std::vector<std::vector<int32_t>>>& layers);
+    static engine::Vec3 GetCenterOffsetPos(int width, int height);
+    static engine::Vec3 GetTilePos(int x, int y, int layerIndex, engine::Vec3 offset);
+    // The camera fit's orthographic size for a board of X by Y cells.
+    static float CameraFitSize(int maxSizeX, int maxSizeY, float aspect, float cameraMinSizeX);
+
+    // --- pointer (screen pixels, origin top-left)
+    void OnPointerDown(engine::Vec2 screenPos);
+    void OnPointerDrag(engine::Vec2 screenPos);
+    void OnPointerUp();
+
+    // --- tray and matching
+    void Pickup(TileScr* tileScr);
+    void OnPickedup(TileScr* tileScr);
+    void Collect(int collectIndex0, int collectIndex1, int collectIndex2);
+    void CollectWithJoker(int collectIndex0, int collectIndex1, int collectIndex2);
+    void WinGame();
+    void LoseGame(MyManager::Gameplay::LoseReason loseReason);
+    int MaxSlot() const { return additionSlotCount + defaultSlotCount; }
+
+    // --- counters
+    void InitTime();
+    void IncreaseTime(int combo);
+    void UpdateTime();
+    void ReviveTime(float time);
+    void InitCombo();
+    void SetCombo();
+    void ResetCombo();
+    void UpdateCombo();
+    void InitPet();
+    void SetPet();
+    void ResetPet();
+    void UpdatePet();
+    bool ActivePet();
+
+    // --- boosters and revive
+    bool CanUndo();
+    void SetItemUndo();
+    bool CanHint();
+    bool CanHint(int tileTypeId) const;
+    void SetItemHint();
+    void ItemHint(int id, int num);
+    void HintObj(TileScr* tileScr);
+    bool CanShuffle();
+    void SetItemShuffle();
+    void AddSlot();
+    void Revive();
+
+    void PlayAudio_Pickup();
+    void PlayAudio_Collect(int index);
+    void PlayAudio_Undo();
+    void PlayAudio_Hint();
+    void PlayAudio_Shuffle();
+    // Declared for a tilt effect that the game leaves out.
+    void SetRotate3D() {}
+    void ResetRotate3D() {}
+
+    // Frame step: combo, pet and clock, only while the main flow is playing.
+    void Update() override;
+    void OnDestroy() override;
+
+    static constexpr const char* kLogNoLevelText = "Level text is missing";
+    static constexpr const char* kLogNotALevel = "Level text is not a level record: ";
+    static constexpr const char* kLogNoTile = "Tile pool gave no tile";
+
+  private:
+    engine::Task<void> IECollect(int i0, int i1, int i2);
+    engine::Task<void> IECollectWithJoker(int i0, int i1, int i2);
+    engine::Task<void> IEFinishCollect(std::vector<TileScr*> tiles, engine::Vec3 centre);
+    void Reseat();
+    // Puts a tile after the last tray tile of its type, or at the end; returns that type's
+    // last slot before the insertion, or -1.
+    int InsertAfterLastOfType(TileScr* tile);
+    void SelectAt(engine::Vec2 screenPos, bool tap);
+    TileScr* TileAt(engine::Vec2 worldPoint) const;
+    void FitCamera();
+    bool DealTypes();
+    engine::Camera* MainCamera() const;
+    void PlayAudio(const AudioSoundIdentify& sound) const;
+    void RemoveFromTray(TileScr* tile);
+    void RemoveFromJokers(TileScr* tile);
+
+    std::recursive_mutex trayLock;
+    engine::TweenHandle cameraTweener;
+};
+
+}  // namespace Gameplays::Zorvik

@@ -1,0 +1,163 @@
+#include "gameplay/tiles/TileAssetController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "framework/extensions/ExtList.h"
+#include "gameplay/MainManager.h"
+#include "gameplay/common/HtmlColor.h"
+#include "gameplay/effects/EffectObjInfo.h"
+#include "gameplay/tiles/TileAssetsInfo.h"
+#include "gameplay/tiles/TileScr.h"
+
+namespace Gameplays::Zorvik {
+using engine::Vec3;
+using MyManager::GameElements::EffectSystem::EffectObjInfo;
+
+const int32_t TileAssetController::iconTexId = EffectObjInfo::StringHash("iconTex");
+const int32_t TileAssetController::mainColorId = EffectObjInfo::StringHash("mainColor");
+const int32_t TileAssetController::theme0ColorId = EffectObjInfo::StringHash("theme0Color");
+const int32_t TileAssetController::theme1ColorId = EffectObjInfo::StringHash("theme1Color");
+const int32_t TileAssetController::theme2ColorId = EffectObjInfo::StringHash("theme2Color");
+
+namespace {
+engine::SpritePtr LoadOrNone(const std::string& path) {
+    return path.empty() ? nullptr : engine::Sprites::Load(path);
+}
+}  // namespace
+
+void TileAssetController::LateAwake() {
+    mainColor_SelectableHtml = HtmlColor::ToRGBA(mainColor_Selectable);
+    mainColor_UnselectableHtml = HtmlColor::ToRGBA(mainColor_Unselectable);
+}
+
+void TileAssetController::ApplyAssets(const TileAssetsInfo& info) {
+    pickUpPos_Curve = info.pickUpPos_Curve;
+    pickupScale_Curve = info.pickupScale_Curve;
+    pickup_Curve = info.pickup_Curve;
+    collect_Curve = info.collect_Curve;
+    iconJoker = LoadOrNone(info.iconJoker);
+    iconUnknow = LoadOrNone(info.iconUnknow);
+    boxMystery = LoadOrNone(info.boxMystery);
+    boxUnknow = LoadOrNone(info.boxUnknow);
+    boxNormalSpr = LoadOrNone(info.boxNormalSpr);
+    material = info.material;
+    jokerMaterial = info.jokerMaterial;
+    mainColor_Selectable = info.mainColor_Selectable;
+    mainColor_Unselectable = info.mainColor_Unselectable;
+    engine::Color* themes[9] = {&theme0Color_Normal, &theme0Color_EyeCare, &theme0Color_Night,
+                                &theme1Color_Normal, &theme1Color_EyeCare, &theme1Color_Night,
+                                &theme2Color_Normal, &theme2Color_EyeCare, &theme2Color_Night};
+    for (int i = 0; i < 9; ++i)
+        *themes[i] = info.themeColors[i];
+    mainColor_SelectableHtml = HtmlColor::ToRGBA(mainColor_Selectable);
+    mainColor_UnselectableHtml = HtmlColor::ToRGBA(mainColor_Unselectable);
+}
+
+TileScr* TileAssetController::GetTileScr() {
+    for (TileScr* t : tileScrs)
+        if (!t->Active()) return t;
+    if (!tileScr_Pref) return nullptr;
+    TileScr* t = tileScr_Pref(tileScrs_Parent);
+    if (!t) return nullptr;
+    t->Initialized(static_cast<int>(tileScrs.size()));
+    tileScrs.push_back(t);
+    return t;
+}
+
+void TileAssetController::SetupThemeIcon(const std::vector<engine::SpritePtr>& sprites) {
+    themeIcons = sprites;
+    ExtList::Shuffle(themeIcons);
+    for (TileScr* t : tileScrs)
+        if (t->Active()) t->ChangeTheme();
+}
+
+void TileAssetController::SetIcon(int numId, engine::SpriteRenderer* boxRenderer,
+                                  engine::SpriteRenderer* iconRenderer, int iconIndex, bool isJoker,
+                                  bool isUnknowing, bool isMystering) {
+    TileScr* tile = numId >= 0 && numId < static_cast<int>(tileScrs.size())
+                        ? tileScrs[static_cast<size_t>(numId)]
+                        : nullptr;
+    if (isMystering) {
+        if (boxRenderer) boxRenderer->sprite = boxMystery;
+        if (iconRenderer) iconRenderer->SetEnabled(false);
+        return;
+    }
+    if (tile) tile->iconMaterial = isJoker && !isUnknowing ? &jokerMaterial : &material;
+    if (isUnknowing) {
+        if (boxRenderer) boxRenderer->sprite = boxUnknow;
+        if (iconRenderer) iconRenderer->SetEnabled(false);
+        return;
+    }
+    if (boxRenderer) boxRenderer->sprite = boxNormalSpr;
+    if (!iconRenderer) return;
+    iconRenderer->sprite = GetIcon(iconIndex, isJoker, false);
+    // A type with no icon in the theme shows an empty face.
+    iconRenderer->SetEnabled(iconRenderer->sprite != nullptr);
+}
+
+engine::SpritePtr TileAssetController::GetIcon(int iconIndex, bool isJoker, bool isUnknow) const {
+    if (isJoker) return iconJoker;
+    if (isUnknow) return iconUnknow;
+    if (iconIndex < 0 || iconIndex >= static_cast<int>(themeIcons.size())) return nullptr;
+    return themeIcons[static_cast<size_t>(iconIndex)];
+}
+
+void TileAssetController::SetMainColor(int /*numId*/, engine::SpriteRenderer* boxRenderer,
+                                       engine::SpriteRenderer* iconRenderer, engine::Color color,
+                                       float time) {
+    if (!boxRenderer) return;
+    engine::World& world = engine::World::Current();
+    // The colour tweens of a tile are keyed on its box, so a new tint replaces a running one.
+    world.tweens().Kill(boxRenderer);
+    if (time <= 0) {
+        boxRenderer->color = color;
+        if (iconRenderer) iconRenderer->color = color;
+        return;
+    }
+    engine::Tweens::To([boxRenderer] { return boxRenderer->color; },
+                       [boxRenderer](engine::Color c) { boxRenderer->color = c; }, color, time)
+        ->SetTarget(boxRenderer);
+    if (iconRenderer)
+        engine::Tweens::To([iconRenderer] { return iconRenderer->color; },
+                           [iconRenderer](engine::Color c) { iconRenderer->color = c; }, color, time)
+            ->SetTarget(boxRenderer);
+}
+
+Vec3 TileAssetController::GetPickedSlotPosition(int pickedIndex) const {
+    if (!tileScrs_PickedSlots_Parent || tileScrs_PickedSlots_Parent->childCount() == 0) return {};
+    const int n = tileScrs_PickedSlots_Parent->childCount();
+    if (pickedIndex < 0 || pickedIndex >= n) pickedIndex = n - 1;
+    return tileScrs_PickedSlots_Parent->GetChild(pickedIndex)->position();
+}
+
+engine::Camera* TileAssetController::MainCamera() const {
+    if (auto* main = GameFlows::Main::MainManager::Instance(); main && main->MainCamera())
+        return main->MainCamera();
+    return engine::Camera::main();
+}
+
+void TileAssetController::UpdateHolderTrans() {
+    engine::Camera* camera = MainCamera();
+    if (!camera) return;
+    const float o = camera->orthographicSize;
+    const float a = camera->aspect();
+    if (holderTrans) {
+        holderTrans->SetPosition(camera->transform().TransformPoint({0, o * -0.39999998f, 10}));
+        holderTrans->SetLocalScale(Vec3::One() * (o * 0.120000005f * (a / 0.5625f)));
+    }
+    if (tileScrs_Parent) {
+        Vec3 p = tileScrs_Parent->position();
+        tileScrs_Parent->SetPosition({p.x, o * 0.3125f, p.z});
+    }
+}
+
+int TileAssetController::RandomExcept(int min, int max, int except) {
+    int r = engine::Random::Range(min, max);
+    if (r < except) return r;
+    return max == 0 ? 0 : (r + 1) % max;
+}
+
+}  // namespace Gameplays::Zorvik

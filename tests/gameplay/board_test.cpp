@@ -1,0 +1,398 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "GameplayFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "gameplay/board/LevelStruct.h"
+
+using namespace gameplay_test;
+using engine::LogCapture;
+using engine::Vec3Int;
+using Gameplays::Zorvik::GameplayLevelController;
+using Gameplays::Zorvik::LevelStruct;
+using Gameplays::Zorvik::TileScr;
+
+namespace {
+class BoardTest : public GameplayTest {
+  protected:
+    std::vector<engine::SpritePtr> FakeIcons(int n, const std::string& theme = "test") {
+        std::vector<engine::SpritePtr> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(engine::Sprites::Load(theme + "/icon_" + std::to_string(i) + ".png"));
+        return out;
+    }
+    std::set<Vec3Int, bool (*)(const Vec3Int&, const Vec3Int&)> IdSet(const std::vector<Vec3Int>& ids) {
+        std::set<Vec3Int, bool (*)(const Vec3Int&, const Vec3Int&)> s([](const Vec3Int& a, const Vec3Int& b) {
+            return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+        });
+        s.insert(ids.begin(), ids.end());
+        return s;
+    }
+    std::map<int, int> TypeCounts() const {
+        std::map<int, int> counts;
+        for (auto* t : level->tileScrs)
+            ++counts[t->tileTypeId];
+        return counts;
+    }
+};
+}  // namespace
+
+// An upper layer one cell smaller each way sits half a tile off: each upper tile covers the four
+// lower tiles around it, and only the upper tiles start free.
+TEST_F(BoardTest, SmallerUpperLayerCoversTheFourTilesAroundEachUpperTile) {
+    ASSERT_TRUE(Play(LevelText({{"1111", "1111", "1111"}, {"111", "111"}}, 3)));
+    ASSERT_EQ(level->tileScrs.size(), 18u);
+    std::map<std::tuple<int, int, int>, TileScr*> byId;
+    for (auto* t : level->tileScrs)
+        byId[{t->tileId.x, t->tileId.y, t->tileId.z}] = t;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c) {
+            TileScr* up = byId.at({c, r, 1});
+            EXPECT_EQ(IdSet(up->bottomTileIds),
+                      IdSet({{c, r, 0}, {c + 1, r, 0}, {c, r + 1, 0}, {c + 1, r + 1, 0}}))
+                << "upper " << c << "," << r;
+            EXPECT_TRUE(up->isSelectable);
+            EXPECT_TRUE(up->topTileIds.empty());
+        }
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            std::vector<Vec3Int> expected;
+            for (int ur = r - 1; ur <= r; ++ur)
+                for (int uc = c - 1; uc <= c; ++uc)
+                    if (ur >= 0 && ur < 2 && uc >= 0 && uc < 3) expected.push_back({uc, ur, 1});
+            TileScr* low = byId.at({c, r, 0});
+            EXPECT_EQ(IdSet(low->topTileIds), IdSet(expected)) << "lower " << c << "," << r;
+            EXPECT_FALSE(low->isSelectable);
+        }
+    EXPECT_EQ(FreeCount(), 6);
+    EXPECT_EQ(level->levelMaxSize, (Vec3Int{4, 3, 2}));
+}
+
+// Covering reaches past an empty layer; a layer of zeros still counts as a layer.
+TEST_F(BoardTest, AnyLowerLayerCountsAndEmptyLayersAreSkipped) {
+    const std::string text = R"({"Layers": [[[1,1,1]], [], [[]], [[0,0,0]], [[1,1,1]]], "UniqueTiles": 2})";
+    ASSERT_TRUE(Play(text));
+    ASSERT_EQ(level->tileScrs.size(), 6u);
+    EXPECT_EQ(level->levelMaxSize.z, 5);
+    for (auto* t : level->tileScrs) {
+        if (t->tileId.z == 4) {
+            ASSERT_EQ(t->bottomTileIds.size(), 1u);
+            EXPECT_EQ(t->bottomTileIds[0], (Vec3Int{t->tileId.x, 0, 0}));
+            EXPECT_TRUE(t->isSelectable);
+        } else {
+            EXPECT_EQ(t->tileId.z, 0);
+            EXPECT_FALSE(t->isSelectable);
+        }
+    }
+}
+
+TEST_F(BoardTest, CellsPastTheFirstRowAreIgnoredAndOnlyOneMakesATile) {
+    ASSERT_TRUE(Play(R"({"Layers": [[[1,1,1],[1,2,1,1,1],[-1,1,0]]], "UniqueTiles": 2})"));
+    EXPECT_EQ(level->tileScrs.size(), 6u);
+    EXPECT_EQ(level->levelMaxSize.x, 3);
+}
+
+TEST_F(BoardTest, EqualJokerCountsDealExactlyThatManyJokerTriples) {
+    ASSERT_TRUE(Play(LevelText({{"1111", "1111", "1111"}}, 3,
+                               R"("JokersTriplesMinCountKey": 2, "JokersTriplesMaxCountKey": 2)")));
+    EXPECT_EQ(level->tileScrs_Jokers.size(), 6u);
+    for (auto* j : level->tileScrs_Jokers) {
+        EXPECT_TRUE(j->isJoker);
+        EXPECT_EQ(j->tileTypeId, -1);
+    }
+    for (auto [type, count] : TypeCounts())
+        EXPECT_EQ(count % 3, 0) << "type " << type;
+}
+
+// The mystery picks draw with repetition, so the distinct count may fall short of the picks;
+// at or above the tile count the picks are n - 1, so one tile always stays plain.
+TEST_F(BoardTest, MysteryPicksAreCappedBelowTheTileCount) {
+    int most = 0;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        engine::Random::InitState(seed);
+        ASSERT_TRUE(Play(LevelText({{"111"}}, 1, R"("MysteryTilesMinCount": 5, "MysteryTilesMaxCount": 5)")));
+        int mysteries = 0;
+        for (auto* t : level->tileScrs)
+            mysteries += t->isMystery;
+        EXPECT_LE(mysteries, 2);
+        most = std::max(most, mysteries);
+        main->ClearLevel();
+    }
+    EXPECT_EQ(most, 2);
+}
+
+TEST_F(BoardTest, EqualMysteryCountsGiveThatManyPicks) {
+    int most = 0;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        engine::Random::InitState(seed);
+        ASSERT_TRUE(Play(LevelText({{"1111", "1111", "1111"}}, 4,
+                                   R"("MysteryTilesMinCount": 3, "MysteryTilesMaxCount": 3)")));
+        int mysteries = 0;
+        for (auto* t : level->tileScrs)
+            if (t->isMystery) {
+                ++mysteries;
+                EXPECT_TRUE(t->isMystering);
+            }
+        EXPECT_GE(mysteries, 1);
+        EXPECT_LE(mysteries, 3);
+        most = std::max(most, mysteries);
+        main->ClearLevel();
+    }
+    EXPECT_EQ(most, 3);
+}
+
+TEST_F(BoardTest, UniqueTilesAboveTwentyFourDealOnlyTypesZeroToTwentyThree) {
+    std::vector<std::string> rows(10, "111111111");
+    ASSERT_TRUE(Play(LevelText({rows}, 30)));
+    auto counts = TypeCounts();
+    ASSERT_EQ(counts.size(), 24u);
+    // 30 triples cycle through 24 types: the first six types get two triples.
+    for (auto [type, count] : counts) {
+        EXPECT_GE(type, 0);
+        EXPECT_LE(type, 23);
+        EXPECT_EQ(count, type < 6 ? 6 : 3) << "type " << type;
+    }
+}
+
+TEST_F(BoardTest, TwoUniqueTilesCycleTheTriples) {
+    ASSERT_TRUE(Play(LevelText({{"1111", "1111", "1111"}}, 2)));
+    auto counts = TypeCounts();
+    EXPECT_EQ(counts, (std::map<int, int>{{0, 6}, {1, 6}}));
+    EXPECT_EQ(level->collectMaxCount, 4);
+}
+
+TEST_F(BoardTest, CameraFitMatchesTheWorkedExample) {
+    EXPECT_NEAR(GameplayLevelController::CameraFitSize(7, 8, 0.5625f, 10), 11.70f, 0.005f);
+    std::vector<std::string> rows(8, "1111111");
+    ASSERT_TRUE(Play(LevelText({rows, {"1"}}, 5)));
+    EXPECT_EQ(level->levelMaxSize, (Vec3Int{7, 8, 2}));
+    const float o = objects.camera->orthographicSize;
+    EXPECT_NEAR(o, 11.70f, 0.005f);
+    // The tray holder and the board follow the camera.
+    EXPECT_NEAR(assets->holderTrans->position().y, o * -0.4f, 1e-3f);
+    EXPECT_NEAR(assets->holderTrans->localScale().x, o * 0.12f, 1e-3f);
+    EXPECT_NEAR(assets->tileScrs_Parent->position().y, o * 0.3125f, 1e-3f);
+    EXPECT_TRUE(assets->holderTrans->gameObject().activeSelf());
+}
+
+TEST_F(BoardTest, CameraFitTakesHalfASecond) {
+    WriteLevel(1, LevelText({std::vector<std::string>(8, "1111111"), {"1"}}, 5));
+    const float before = objects.camera->orthographicSize;
+    ASSERT_TRUE(main->CreateLevel(MyManager::Gameplay::GameplayType::Normal, 0, 0));
+    Frames(16);
+    const float mid = objects.camera->orthographicSize;
+    EXPECT_GT(mid, before);
+    EXPECT_LT(mid, 11.69f);
+    Frames(16);
+    EXPECT_NEAR(objects.camera->orthographicSize, 11.70f, 0.005f);
+}
+
+struct Refusal {
+    const char* name;
+    std::string text;
+    const char* log;
+};
+
+class BoardRefusalTest : public BoardTest, public ::testing::WithParamInterface<Refusal> {};
+
+// A level that cannot be dealt is refused whole: logged, reported, nothing left on the board,
+// nothing that could start. Daily-challenge texts go through the same checks.
+TEST_P(BoardRefusalTest, IsLoggedReportedAndLeavesNoBoard) {
+    const Refusal& r = GetParam();
+    for (bool daily : {false, true}) {
+        // A board from before must not survive a refused level either.
+        ASSERT_TRUE(Play(LevelText({{"111"}}, 1), 5));
+        LogCapture log;
+        bool created =
+            daily
+                ? main->CreateDailyChallengeLevel(
+                      r.text, std::chrono::year_month_day{std::chrono::year{2024}, std::chrono::month{3},
+                                                          std::chrono::day{7}})
+                : (WriteLevel(1, r.text), main->CreateLevel(MyManager::Gameplay::GameplayType::Normal, 0, 0));
+        EXPECT_FALSE(created) << r.name;
+        EXPECT_TRUE(log.Contains(r.log)) << r.name << " daily=" << daily;
+        EXPECT_TRUE(level->tileScrs.empty());
+        EXPECT_TRUE(level->tileScrs_Pickedups.empty());
+        for (auto* t : assets->tileScrs)
+            EXPECT_FALSE(t->Active());
+        EXPECT_FALSE(assets->holderTrans->gameObject().activeSelf());
+        EXPECT_FALSE(controller->gameObject().activeSelf());
+        EXPECT_FALSE(controller->IsLevelCreated());
+        EXPECT_FALSE(main->IsCreated());
+        const int plays = core->gameplayData->gameplayLevelDatas[0].playTimeCount;
+        controller->StartGame();
+        EXPECT_EQ(core->gameplayData->gameplayLevelDatas[0].playTimeCount, plays);
+        main->ClearLevel();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BoardRefusalTest,
+    ::testing::Values(
+        Refusal{"TilesNotTriples", LevelText({{"111", "100"}}, 2), LevelStruct::kLogNotMultipleOf3},
+        Refusal{"UniqueTilesZero", LevelText({{"111"}}, 0), LevelStruct::kLogUniqueTiles},
+        Refusal{"UniqueTilesNegative", LevelText({{"111"}}, -4), LevelStruct::kLogUniqueTiles},
+        Refusal{"JokerRangeReversed",
+                LevelText({{"111111"}}, 2, R"("JokersTriplesMinCountKey": 2, "JokersTriplesMaxCountKey": 1)"),
+                LevelStruct::kLogJokerRange},
+        Refusal{"MysteryRangeReversed",
+                LevelText({{"111"}}, 1, R"("MysteryTilesMinCount": 2, "MysteryTilesMaxCount": 0)"),
+                LevelStruct::kLogMysteryRange},
+        Refusal{"MoreJokersThanTiles",
+                LevelText({{"111"}}, 1, R"("JokersTriplesMinCountKey": 2, "JokersTriplesMaxCountKey": 2)"),
+                LevelStruct::kLogTooManyJokers},
+        Refusal{"JokerDrawCanExceedTiles",
+                LevelText({{"111"}}, 1, R"("JokersTriplesMinCountKey": 1, "JokersTriplesMaxCountKey": 3)"),
+                LevelStruct::kLogTooManyJokers},
+        Refusal{"ShortRow", R"({"Layers": [[[1,1,1],[1,1]]], "UniqueTiles": 1})", LevelStruct::kLogShortRow},
+        Refusal{"NoTiles", LevelText({{"000"}}, 1), LevelStruct::kLogNoTiles},
+        Refusal{"NotJson", "{oops", GameplayLevelController::kLogNotALevel},
+        Refusal{"LayersNotAList", R"({"Layers": "111", "UniqueTiles": 1})",
+                GameplayLevelController::kLogNotALevel},
+        Refusal{"CellNotANumber", R"({"Layers": [[[1,"1",1]]], "UniqueTiles": 1})",
+                GameplayLevelController::kLogNotALevel},
+        Refusal{"TimeNotANumber", R"({"Layers": [[[1,1,1]]], "UniqueTiles": 1, "LimitedTime": "60"})",
+                GameplayLevelController::kLogNotALevel}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(BoardTest, MissingLevelFileIsRefused) {
+    LogCapture log;
+    EXPECT_FALSE(main->CreateLevel(MyManager::Gameplay::GameplayType::Normal, 41, 41));
+    EXPECT_TRUE(log.Contains(std::string(Gameplays::Zorvik::GameplayController::kLogLevelTextNotFound) +
+                             "Zorvik/levels 1New/Level 42"));
+    EXPECT_FALSE(controller->gameObject().activeSelf());
+}
+
+TEST_F(BoardTest, LevelModeNamesTimedAndHiddenLevels) {
+    struct Case {
+        const char* extra;
+        const char* mode;
+    } cases[] = {{R"("LimitedTime": 0)", "Normal"},
+                 {R"("LimitedTime": 60)", "Time"},
+                 {R"("IsAllUnknowTiles": true)", "Unknow"},
+                 {R"("LimitedTime": 60, "IsAllUnknowTiles": true)", "Time_Unknow"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Play(LevelText({{"111"}}, 1, c.extra)));
+        EXPECT_EQ(level->GetLevelMode(), c.mode) << c.extra;
+        main->ClearLevel();
+    }
+}
+
+TEST_F(BoardTest, LevelPathsFollowTheLevelSetKey) {
+    EXPECT_EQ(controller->GetLevelAssetDir(0), "Zorvik/levels 1New/Level 1");
+    EXPECT_EQ(controller->GetLevelAssetDir(737), "Zorvik/levels 1New/Level 738");
+    engine::PlayerPrefs::SetInt("GameplayNormal_LevelMode", 0);
+    EXPECT_EQ(controller->GetLevelAssetDir(4), "Zorvik/levels/Level 5");
+    EXPECT_EQ(controller->GetLevelAssetName(9), "Level 10");
+}
+
+TEST_F(BoardTest, ClearingReturnsEveryTileToThePool) {
+    ASSERT_TRUE(Play(LevelText({{"1111", "1111", "1111"}, {"111", "111"}}, 3)));
+    const size_t pool = assets->tileScrs.size();
+    main->ClearLevel();
+    for (auto* t : assets->tileScrs) {
+        EXPECT_FALSE(t->Active());
+        EXPECT_EQ(t->tileId, TileScr::tileIdDef);
+    }
+    EXPECT_EQ(level->levelMaxSize, (Vec3Int{0, 0, 0}));
+    EXPECT_FALSE(assets->holderTrans->gameObject().activeSelf());
+    // The next level reuses the pool instead of growing it.
+    ASSERT_TRUE(Play(LevelText({{"111", "111"}}, 2)));
+    EXPECT_EQ(assets->tileScrs.size(), pool);
+}
+
+// A hidden tile that is free shows its icon at once; a covered one shows the hidden box until
+// it becomes free, then its icon with the reveal effect.
+TEST_F(BoardTest, HiddenTilesShowTheirIconWhenTheyBecomeFree) {
+    assets->SetupThemeIcon(FakeIcons(24));
+    ASSERT_TRUE(
+        Play(LevelText({{"1111", "1111", "1111"}, {"111", "111"}}, 3, R"("IsAllUnknowTiles": true)")));
+    TileScr* corner = nullptr;
+    TileScr* over = nullptr;
+    for (auto* t : level->tileScrs) {
+        if (t->tileId == Vec3Int{0, 0, 0}) corner = t;
+        if (t->tileId == Vec3Int{0, 0, 1}) over = t;
+        if (t->tileId.z == 1) {
+            EXPECT_EQ(t->tileBox_SpriteRenderer->sprite, assets->boxNormalSpr);
+            EXPECT_TRUE(t->tileIcon_SpriteRenderer->enabled());
+        } else {
+            EXPECT_TRUE(t->isUnknow);
+            EXPECT_EQ(t->tileBox_SpriteRenderer->sprite, assets->boxUnknow);
+            EXPECT_FALSE(t->tileIcon_SpriteRenderer->enabled());
+        }
+    }
+    ASSERT_TRUE(corner && over);
+    auto* effects = objects.effects;
+    auto playing = [&] {
+        int n = 0;
+        for (auto& info : effects->effectObjInfos)
+            if (info->effectName == "Unknow EffectObjInfo")
+                for (auto* e : info->effectObjScrs)
+                    n += e->isEffecting;
+        return n;
+    };
+    EXPECT_EQ(playing(), 0);
+    Tap(over);
+    EXPECT_TRUE(corner->isSelectable);
+    EXPECT_FALSE(corner->isUnknow);
+    EXPECT_EQ(corner->tileBox_SpriteRenderer->sprite, assets->boxNormalSpr);
+    EXPECT_TRUE(corner->tileIcon_SpriteRenderer->enabled());
+    EXPECT_EQ(corner->tileIcon_SpriteRenderer->sprite,
+              assets->themeIcons[static_cast<size_t>(corner->tileTypeId)]);
+    EXPECT_EQ(playing(), 1);
+}
+
+TEST_F(BoardTest, ATypeWithoutAnIconShowsAnEmptyFace) {
+    assets->SetupThemeIcon(FakeIcons(2));
+    ASSERT_TRUE(Play(LevelText({{"111111111"}}, 3)));
+    for (auto* t : level->tileScrs) {
+        EXPECT_EQ(t->tileBox_SpriteRenderer->sprite, assets->boxNormalSpr);
+        if (t->tileTypeId >= 2) {
+            EXPECT_EQ(t->tileIcon_SpriteRenderer->sprite, nullptr);
+            EXPECT_FALSE(t->tileIcon_SpriteRenderer->enabled());
+        } else {
+            EXPECT_NE(t->tileIcon_SpriteRenderer->sprite, nullptr);
+        }
+    }
+}
+
+TEST_F(BoardTest, ThemeChangeReskinsBoardAndTrayTilesAtOnce) {
+    assets->SetupThemeIcon(FakeIcons(24, "first"));
+    ASSERT_TRUE(Play(LevelText({{"111111"}}, 2)));
+    Tap(Tile(0));
+    assets->SetupThemeIcon(FakeIcons(24, "second"));
+    for (auto* t : level->tileScrs)
+        EXPECT_EQ(t->tileIcon_SpriteRenderer->sprite, assets->themeIcons[static_cast<size_t>(t->tileTypeId)]);
+    EXPECT_NE(assets->themeIcons[0]->path.find("second/"), std::string::npos);
+}
+
+TEST_F(BoardTest, JokersShowTheJokerIconAndMaterial) {
+    ASSERT_TRUE(
+        Play(LevelText({{"111111"}}, 1, R"("JokersTriplesMinCountKey": 1, "JokersTriplesMaxCountKey": 1)")));
+    for (auto* t : level->tileScrs) {
+        if (t->isJoker) {
+            EXPECT_EQ(t->tileIcon_SpriteRenderer->sprite, assets->iconJoker);
+            EXPECT_EQ(t->iconMaterial, &assets->jokerMaterial);
+        } else {
+            EXPECT_EQ(t->iconMaterial, &assets->material);
+        }
+    }
+}
+
+TEST_F(BoardTest, SlotIndexOutsideTheMarkersFliesToTheLastMarker) {
+    const int n = assets->tileScrs_PickedSlots_Parent->childCount();
+    ASSERT_EQ(n, 8);
+    const auto last = assets->tileScrs_PickedSlots_Parent->GetChild(n - 1)->position();
+    EXPECT_EQ(assets->GetPickedSlotPosition(n), last);
+    EXPECT_EQ(assets->GetPickedSlotPosition(99), last);
+    EXPECT_EQ(assets->GetPickedSlotPosition(-1), last);
+    EXPECT_NE(assets->GetPickedSlotPosition(0), last);
+}
+
+TEST_F(BoardTest, TintsHaveTheirHtmlForm) {
+    EXPECT_EQ(assets->mainColor_SelectableHtml, "#FFFFFFFF");
+    EXPECT_EQ(assets->mainColor_UnselectableHtml, "#9A9A9AFF");
+}
