@@ -1,27 +1,23 @@
 #include "platform/analytics/CloudAnalytics.h"
 
 #include "platform/analytics/LocalCloudAnalytics.h"
+#include "platform/sdk/ServiceSlot.h"
 
 namespace platform::analytics {
 namespace {
-std::unique_ptr<CloudAnalytics>& Slot() {
-    static std::unique_ptr<CloudAnalytics> slot;
-    return slot;
-}
+using Slot = sdk::ServiceSlot<CloudAnalytics, LocalCloudAnalytics>;
 }  // namespace
 
 CloudAnalytics& CloudAnalytics::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<LocalCloudAnalytics>();
-    return *slot;
+    return Slot::Get();
 }
 
 CloudAnalytics* CloudAnalytics::InstanceIfCreated() {
-    return Slot().get();
+    return Slot::IfCreated();
 }
 
 void CloudAnalytics::Install(std::unique_ptr<CloudAnalytics> service) {
-    Slot() = std::move(service);
+    Slot::Install(std::move(service));
 }
 
 }  // namespace platform::analytics

@@ -1,23 +1,19 @@
 #include "platform/analytics/CrashReporter.h"
 
 #include "platform/analytics/LocalCrashReporter.h"
+#include "platform/sdk/ServiceSlot.h"
 
 namespace platform::analytics {
 namespace {
-std::unique_ptr<CrashReporter>& Slot() {
-    static std::unique_ptr<CrashReporter> slot;
-    return slot;
-}
+using Slot = sdk::ServiceSlot<CrashReporter, LocalCrashReporter>;
 }  // namespace
 
 CrashReporter& CrashReporter::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<LocalCrashReporter>();
-    return *slot;
+    return Slot::Get();
 }
 
 void CrashReporter::Install(std::unique_ptr<CrashReporter> reporter) {
-    Slot() = std::move(reporter);
+    Slot::Install(std::move(reporter));
 }
 
 }  // namespace platform::analytics

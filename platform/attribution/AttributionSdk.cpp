@@ -1,27 +1,23 @@
 #include "platform/attribution/AttributionSdk.h"
 
 #include "platform/attribution/LocalAttributionSdk.h"
+#include "platform/sdk/ServiceSlot.h"
 
 namespace platform::attribution {
 namespace {
-std::unique_ptr<AttributionSdk>& Slot() {
-    static std::unique_ptr<AttributionSdk> slot;
-    return slot;
-}
+using Slot = sdk::ServiceSlot<AttributionSdk, LocalAttributionSdk>;
 }  // namespace
 
 AttributionSdk& AttributionSdk::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<LocalAttributionSdk>();
-    return *slot;
+    return Slot::Get();
 }
 
 AttributionSdk* AttributionSdk::InstanceIfCreated() {
-    return Slot().get();
+    return Slot::IfCreated();
 }
 
 void AttributionSdk::Install(std::unique_ptr<AttributionSdk> sdk) {
-    Slot() = std::move(sdk);
+    Slot::Install(std::move(sdk));
 }
 
 }  // namespace platform::attribution

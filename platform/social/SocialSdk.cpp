@@ -1,27 +1,23 @@
 #include "platform/social/SocialSdk.h"
 
+#include "platform/sdk/ServiceSlot.h"
 #include "platform/social/LocalSocialSdk.h"
 
 namespace platform::social {
 namespace {
-std::unique_ptr<SocialSdk>& Slot() {
-    static std::unique_ptr<SocialSdk> slot;
-    return slot;
-}
+using Slot = sdk::ServiceSlot<SocialSdk, LocalSocialSdk>;
 }  // namespace
 
 SocialSdk& SocialSdk::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<LocalSocialSdk>();
-    return *slot;
+    return Slot::Get();
 }
 
 SocialSdk* SocialSdk::InstanceIfCreated() {
-    return Slot().get();
+    return Slot::IfCreated();
 }
 
 void SocialSdk::Install(std::unique_ptr<SocialSdk> sdk) {
-    Slot() = std::move(sdk);
+    Slot::Install(std::move(sdk));
 }
 
 }  // namespace platform::social

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "framework/settings/GameSettingData.h"
 #include "platform/attribution/AttributionSdk.h"
 #include "services/analytics/AnalyticsText.h"
 #include "services/analytics/Tracker.h"
@@ -23,12 +24,6 @@ void LogWithPairs(const Pairs& keyValuePairs, const std::string& token) {
         event.AddCallbackParameter(key, value);
     }
     AttributionSdk::Instance().TrackEvent(event);
-}
-
-// Until the settings record is merged in, the type is only kept here.
-int g_storedTypeUser = 1;
-void StoreTypeUser(int type) {
-    g_storedTypeUser = type;
 }
 
 std::string Upper(std::string text) {
@@ -99,7 +94,7 @@ void AdjustManager::GetTypeUser() {
     // Without a started SDK there is no attribution to read; the stored type stays.
     if (!SdkReady()) return;
     UserType result = ClassifyAttribution(AttributionSdk::Instance().GetAttribution());
-    StoreTypeUser(result.type);
+    MyManager::GameSetting::GameSettingData::SetType_User(result.type);
     if (!result.report) return;
     Analytics::Tracker::SetUserProperties(Analytics::USER_PROPERTIES(
         Analytics::USER_PROPERTIES_TYPE::user_type, Analytics::AnalyticsText::Of(result.type)));

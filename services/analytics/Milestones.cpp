@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/PlayerPrefs.h"
+#include "framework/settings/GameSettingData.h"
 #include "services/analytics/Tracker.h"
 
 namespace Analytics {
@@ -59,10 +60,16 @@ bool Milestones::PostLevelWin(int levelNumber) {
 }
 
 bool Milestones::CountInterstitialClosed() {
+    using MyManager::GameSetting::GameSettingData;
+    // The settings counters are what the opening user properties report, so they count too.
+    GameSettingData::SetAds_InterShowCount(GameSettingData::Ads_InterShowCount() + 1);
     return Post(ForForcedAd(CountOne(kCountForceAds)));
 }
 
 bool Milestones::CountRewardedClosed() {
+    using MyManager::GameSetting::GameSettingData;
+    GameSettingData::SetAds_RewardedShowCount(GameSettingData::Ads_RewardedShowCount() + 1);
+    GameSettingData::SetUser_AdsRewarded(true);
     return Post(ForRewardedAd(CountOne(kCountRewardAds)));
 }
 

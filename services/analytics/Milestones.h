@@ -22,7 +22,8 @@ class Milestones {
     // Post the milestone of the count, if it has one; true when one was posted.
     static bool PostSession(int openCount);
     static bool PostLevelWin(int levelNumber);
-    // Count one closed interstitial or rewarded ad and post its milestone: each threshold is
+    // Main thread only. Count one closed interstitial or rewarded ad ("countForceAds" / "countRewardAds", and
+    // the settings record's shown counters and rewarded-ad flag) and post its milestone: each threshold is
     // passed once, since the stored count only grows.
     static bool CountInterstitialClosed();
     static bool CountRewardedClosed();

@@ -1,5 +1,7 @@
 #include "services/analytics/Tracker.h"
 
+#include "framework/analytics/AnalyticsBridge.h"
+
 namespace Analytics {
 
 void Tracker::LogEventML(ML_EVENT_TYPE eventName) {
@@ -15,6 +17,14 @@ void Tracker::SetUserProperties(const USER_PROPERTIES& eventType) {
         if (TrackerController* controller = TrackerController::Instance())
             controller->SetUserProperty(eventType);
     });
+}
+
+void Tracker::InstallFrameworkBridge() {
+    MyManager::Analytics::AnalyticsBridge::SetUserPropertySink(
+        [](const std::string& name, const std::string& value) {
+            if (auto property = USER_PROPERTIES::TypeNamed(name))
+                SetUserProperties(USER_PROPERTIES(*property, value));
+        });
 }
 
 }  // namespace Analytics

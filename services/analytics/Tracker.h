@@ -22,6 +22,9 @@ class Tracker {
     // Cloud analytics, the social SDK and, for milestones with a token, the attribution SDK.
     static void LogEventML(ML_EVENT_TYPE eventName);
     static void SetUserProperties(const USER_PROPERTIES& eventType);
+    // Routes the user properties the framework reports (the remote data manager's user type)
+    // through here; called once at start-up.
+    static void InstallFrameworkBridge();
 };
 
 }  // namespace Analytics

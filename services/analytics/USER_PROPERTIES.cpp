@@ -1,5 +1,7 @@
 #include "services/analytics/USER_PROPERTIES.h"
 
+#include <iterator>
+
 namespace Analytics {
 namespace {
 using R = USER_PROPERTIES;
@@ -12,6 +14,12 @@ constexpr const char* kPropertyNames[] = {
 
 std::string USER_PROPERTIES::NameOf(USER_PROPERTIES_TYPE property) {
     return EnumText(property, kPropertyNames);
+}
+
+std::optional<USER_PROPERTIES_TYPE> USER_PROPERTIES::TypeNamed(std::string_view name) {
+    for (size_t i = 0; i < std::size(kPropertyNames); ++i)
+        if (name == kPropertyNames[i]) return static_cast<USER_PROPERTIES_TYPE>(i);
+    return std::nullopt;
 }
 
 const PropertyList<R>& R::Properties() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "services/analytics/EventProperty.h"
 #include "services/analytics/USER_PROPERTIES_TYPE.h"
@@ -18,6 +20,7 @@ struct USER_PROPERTIES {
 
     static const PropertyList<USER_PROPERTIES>& Properties();
     static std::string NameOf(USER_PROPERTIES_TYPE property);
+    static std::optional<USER_PROPERTIES_TYPE> TypeNamed(std::string_view name);
 };
 
 }  // namespace Analytics

@@ -62,4 +62,10 @@ void FacebookManager::LogEvent(const std::string& eventName, float value) {
     SocialSdk::Instance().LogAppEvent(eventName, value);
 }
 
+engine::Task<void> FacebookManager::TLogEvent(std::string eventName) {
+    FacebookManager* manager = Instance();
+    if (manager == nullptr || !manager->IsInitialized()) co_await engine::WaitRealSeconds(1);
+    LogEvent(eventName);
+}
+
 }  // namespace MyManager::Plugin::Face

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Task.h"
 #include "framework/core/SingletonAbstract.h"
 
 namespace MyManager::Plugin::Face {
@@ -18,6 +19,8 @@ class FacebookManager : public SingletonAbstract<FacebookManager> {
 
     static void LogEvent(const std::string& eventName);
     static void LogEvent(const std::string& eventName, float value);
+    // Waits 1 s of real time once when the SDK is not up yet, then sends if it now is.
+    static engine::Task<void> TLogEvent(std::string eventName);
 
     bool IsGettingInfo() const { return isGettingInfo; }
     bool Isloging() const { return isloging; }

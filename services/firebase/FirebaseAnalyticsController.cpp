@@ -115,4 +115,76 @@ void FirebaseAnalyticsController::SetCurrentScreen(const std::string& screenName
     });
 }
 
+engine::Task<void> FirebaseAnalyticsController::WaitWhileStarting() {
+    if (FirebaseManager::IsInitializing()) co_await engine::WaitRealSeconds(1);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TSetUserId(std::string userId) {
+    while (FirebaseManager::IsInitializing())
+        co_await engine::WaitRealSeconds(1);
+    SetUserId(userId);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TSetUserProperty(std::string property_Name,
+                                                                 std::string property) {
+    co_await WaitWhileStarting();
+    SetUserProperty(property_Name, property);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TLogEvent(std::string event_Name) {
+    co_await WaitWhileStarting();
+    LogEvent(event_Name);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TLogEvent(std::string event_Name, std::string parameter_Name,
+                                                          int value) {
+    co_await WaitWhileStarting();
+    LogEvent(event_Name, parameter_Name, value);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TLogEvent(std::string event_Name, std::string parameter_Name,
+                                                          int64_t value) {
+    co_await WaitWhileStarting();
+    LogEvent(event_Name, parameter_Name, value);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TLogEvent(std::string event_Name, std::string parameter_Name,
+                                                          double value) {
+    co_await WaitWhileStarting();
+    LogEvent(event_Name, parameter_Name, value);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TLogEvent(std::string event_Name, std::string parameter_Name,
+                                                          std::string value) {
+    co_await WaitWhileStarting();
+    LogEvent(event_Name, parameter_Name, value);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TLogEvent(std::string event_Name, ParameterList parameters) {
+    co_await WaitWhileStarting();
+    LogEvent(event_Name, parameters);
+}
+
+engine::Task<void> FirebaseAnalyticsController::TLogException(std::exception_ptr e) {
+    co_await WaitWhileStarting();
+    if (!e) co_return;
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& error) {
+        LogException(error);
+    } catch (...) {
+    }
+}
+
+engine::Task<void> FirebaseAnalyticsController::TLogCrash(std::string message) {
+    co_await WaitWhileStarting();
+    LogCrash(message);
+}
+
+engine::Task<void> FirebaseAnalyticsController::IESetCurrentScreen(std::string screenName,
+                                                                   std::string screenClass) {
+    co_await WaitWhileStarting();
+    SetCurrentScreen(screenName, screenClass);
+}
+
 }  // namespace MyManager::Plugin::Firebase

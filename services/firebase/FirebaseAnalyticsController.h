@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Task.h"
 #include "platform/analytics/Parameter.h"
 
 namespace MyManager::Plugin::Firebase {
@@ -32,10 +33,26 @@ class FirebaseAnalyticsController {
     static void LogCrash(const std::string& message);
     static void SetCurrentScreen(const std::string& screenName, const std::string& screenClass);
 
+    // Awaitable forms for callers that may run during the cloud start-up: while it is still running
+    // they wait 1 s of real time first (TSetUserId until it has ended), then act as above.
+    static engine::Task<void> TSetUserId(std::string userId);
+    static engine::Task<void> TSetUserProperty(std::string property_Name, std::string property);
+    static engine::Task<void> TLogEvent(std::string event_Name);
+    static engine::Task<void> TLogEvent(std::string event_Name, std::string parameter_Name, int value);
+    static engine::Task<void> TLogEvent(std::string event_Name, std::string parameter_Name, int64_t value);
+    static engine::Task<void> TLogEvent(std::string event_Name, std::string parameter_Name, double value);
+    static engine::Task<void> TLogEvent(std::string event_Name, std::string parameter_Name,
+                                        std::string value);
+    static engine::Task<void> TLogEvent(std::string event_Name, ParameterList parameters);
+    static engine::Task<void> TLogException(std::exception_ptr e);
+    static engine::Task<void> TLogCrash(std::string message);
+    static engine::Task<void> IESetCurrentScreen(std::string screenName, std::string screenClass);
+
     static constexpr const char* kServiceFailed = "FirebaseAnalyticsController";
 
   private:
     static bool Ready();
+    static engine::Task<void> WaitWhileStarting();
 };
 
 }  // namespace MyManager::Plugin::Firebase

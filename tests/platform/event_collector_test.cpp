@@ -20,10 +20,15 @@ using platform::collector::EventCollector;
 using platform::http::CurlHttpClient;
 
 namespace {
+// The collector talks to loopback servers only; the rest of the tests run offline.
 class EventCollectorTest : public WorldTest {
   protected:
-    void TearDown() override {
+    void SetUp() override {
+        WorldTest::SetUp();
         engine::Application::SetOffline(false);
+    }
+    void TearDown() override {
+        engine::Application::SetOffline(true);
         WorldTest::TearDown();
     }
     std::unique_ptr<EventCollector> Make(const std::string& url, size_t batch = 50) {

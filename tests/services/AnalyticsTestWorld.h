@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/settings/GameSettingData.h"
+#include "framework/settings/GameSettingDataManager.h"
 #include "framework/threading/ThreadingManager.h"
 #include "platform/analytics/CloudAnalytics.h"
 #include "platform/analytics/CrashReporter.h"
@@ -50,6 +52,9 @@ class AnalyticsTest : public WorldTest {
         Firebase::SetIsInitializing(false);
         Firebase::SetIsInitialized(true);
         world->CreateGameObject("ThreadingManager")->AddComponent<MyManager::Threading::ThreadingManager>();
+        settings = world->CreateGameObject("GameSettingDataManager")
+                       ->AddComponent<MyManager::GameSetting::GameSettingDataManager>();
+        settings->TStart().Detach();
         tracker = world->CreateGameObject("TrackerController")->AddComponent<Analytics::TrackerController>();
         tracker->LateStart();
         facebook = world->CreateGameObject("FacebookManager")
@@ -59,6 +64,7 @@ class AnalyticsTest : public WorldTest {
                      ->AddComponent<MyManager::Plugin::MAdjust::AdjustManager>();
         adjust->LateStart();
         Frames(1);
+        ASSERT_TRUE(settings->IsInitialized());
     }
     void TearDown() override {
         Frames(1);
@@ -111,6 +117,7 @@ class AnalyticsTest : public WorldTest {
     platform::analytics::FakeCrashReporter* crash = nullptr;
     platform::social::FakeSocialSdk* social = nullptr;
     platform::attribution::FakeAttributionSdk* attribution = nullptr;
+    MyManager::GameSetting::GameSettingDataManager* settings = nullptr;
     Analytics::TrackerController* tracker = nullptr;
     MyManager::Plugin::Face::FacebookManager* facebook = nullptr;
     MyManager::Plugin::MAdjust::AdjustManager* adjust = nullptr;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "AnalyticsTestWorld.h"
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/PlayerPrefs.h"
 #include "platform/analytics/LocalCloudAnalytics.h"
@@ -89,6 +90,10 @@ TEST_F(AnalyticsFilesTest, EventsMilestonesAndAttributionBecomeWellFormedLines) 
 }
 
 TEST_F(AnalyticsFilesTest, TheSdkPumpPostsTheLinesToAConfiguredCollector) {
+    struct OnlineForTest {
+        OnlineForTest() { engine::Application::SetOffline(false); }
+        ~OnlineForTest() { engine::Application::SetOffline(true); }
+    } online;
     LoopbackCollector server;
     engine::PlayerPrefs::SetString(platform::collector::CollectorSettings::PreferenceKey("analytics"),
                                    server.Url());

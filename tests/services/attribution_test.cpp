@@ -84,9 +84,11 @@ TEST_F(AttributionTest, NothingReachesAnSdkThatHasNotStarted) {
     attribution->attribution = Attribution{"Unity", "IAA_spring"};
     AdjustManager::LogEvent("fs_total_session_1");
     AdjustManager::LogRevenue("paid_ad_impression_with_threshold", "USD", 0.5);
+    MyManager::GameSetting::GameSettingData::SetType_User(2);
     AdjustManager::GetTypeUser();
     EXPECT_TRUE(attribution->events.empty());
     EXPECT_TRUE(cloud->userProperties.empty());
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Type_User(), 2);
 }
 
 TEST_F(AttributionTest, UserTypeFromAttribution) {
@@ -115,7 +117,9 @@ TEST_F(AttributionTest, UserTypeFromAttribution) {
 
         cloud->userProperties.clear();
         attribution->attribution = c.attribution;
+        MyManager::GameSetting::GameSettingData::SetType_User(9);
         AdjustManager::GetTypeUser();
+        EXPECT_EQ(MyManager::GameSetting::GameSettingData::Type_User(), c.type);
         if (c.reported)
             EXPECT_EQ(
                 cloud->userProperties,

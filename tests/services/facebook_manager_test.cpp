@@ -88,3 +88,17 @@ TEST_F(FacebookManagerTest, ALateAnswerAfterTheManagerIsGoneDoesNothing) {
     social->pendingInit();
     EXPECT_EQ(social->activations, 0);
 }
+
+TEST_F(FacebookManagerTest, TheAwaitableAppEventWaitsOnceForTheSdk) {
+    social->completeInitAtOnce = false;
+    FacebookManager* m = Make(true);
+    m->LateStart();
+    FacebookManager::TLogEvent("fs_total_session_1").Detach();
+    Seconds(0.5);
+    social->pendingInit();
+    EXPECT_TRUE(social->appEvents.empty());
+    Seconds(0.6);
+    ASSERT_EQ(social->appEvents.size(), 1u);
+    FacebookManager::TLogEvent("fs_total_session_2").Detach();
+    EXPECT_EQ(social->appEvents.size(), 2u);
+}

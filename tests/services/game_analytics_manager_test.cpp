@@ -148,3 +148,28 @@ TEST_F(GameAnalyticsManagerTest, AdjustFormsForwardByToken) {
     EXPECT_EQ(attribution->events[1].callbackParameters,
               (std::vector<std::pair<std::string, std::string>>{{"a", "1"}}));
 }
+
+TEST_F(GameAnalyticsManagerTest, AwaitableFormsWaitOutARunningStartUp) {
+    using MyManager::Plugin::Firebase::FirebaseAnalyticsController;
+    Firebase::SetIsInitialized(false);
+    Firebase::SetIsInitializing(true);
+    FirebaseAnalyticsController::TLogEvent("fs_level_win_1").Detach();
+    FirebaseAnalyticsController::TSetUserId("id-1").Detach();
+    Seconds(0.5);
+    EXPECT_TRUE(cloud->events.empty());
+
+    // The start-up has not ended after 1 s: the event (one wait only) is dropped, the user id waits on.
+    Seconds(0.6);
+    EXPECT_TRUE(cloud->events.empty());
+    EXPECT_TRUE(cloud->userIds.empty());
+    Firebase::SetIsInitializing(false);
+    Firebase::SetIsInitialized(true);
+    Seconds(1.1);
+    EXPECT_TRUE(cloud->events.empty());
+    EXPECT_EQ(cloud->userIds, (std::vector<std::string>{"id-1"}));
+
+    // Once up, they act at once.
+    FirebaseAnalyticsController::TLogEvent("fs_level_win_5", "p", std::string("v")).Detach();
+    FirebaseAnalyticsController::IESetCurrentScreen("UiMainPanel", "Host").Detach();
+    EXPECT_EQ(CloudEventNames(), (std::vector<std::string>{"fs_level_win_5", "screen_view"}));
+}

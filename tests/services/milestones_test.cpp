@@ -79,6 +79,8 @@ TEST_F(MilestonesTest, ClosedInterstitialsFireEachMilestoneOnceAtItsThreshold) {
     for (int i = 0; i < 60; ++i)
         Milestones::CountInterstitialClosed();
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Milestones::kCountForceAds), 60);
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Ads_InterShowCount(), 60);
+    EXPECT_FALSE(MyManager::GameSetting::GameSettingData::User_AdsRewarded());
     EXPECT_EQ(CloudEventNames(),
               (std::vector<std::string>{
                   "fs_force_ad_success_1", "fs_force_ad_success_3", "fs_force_ad_success_5",
@@ -95,6 +97,8 @@ TEST_F(MilestonesTest, ClosedRewardedAdsFireEachMilestoneOnceAtItsThreshold) {
     for (int i = 0; i < 25; ++i)
         Milestones::CountRewardedClosed();
     EXPECT_EQ(Milestones::RewardedClosed(), 25);
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Ads_RewardedShowCount(), 25);
+    EXPECT_TRUE(MyManager::GameSetting::GameSettingData::User_AdsRewarded());
     EXPECT_EQ(CloudEventNames(),
               (std::vector<std::string>{
                   "fs_reward_ad_success_1", "fs_reward_ad_success_2", "fs_reward_ad_success_3",

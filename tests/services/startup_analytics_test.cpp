@@ -6,6 +6,7 @@
 #include "services/analytics/StartupAnalytics.h"
 
 using namespace Analytics;
+using MyManager::GameSetting::GameSettingData;
 
 namespace {
 class StartupAnalyticsTest : public AnalyticsTest {};
@@ -18,19 +19,19 @@ TEST_F(StartupAnalyticsTest, OpeningSendsTheUserIdTenPropertiesAndTheMilestone) 
     cloud->events.clear();
     attribution->events.clear();
 
+    GameSettingData::SetGame_ActiveTime_Count(5);
+    GameSettingData::SetGame_PlayLevel(42);
+    GameSettingData::SetGame_ActiveTime_Seconds(3600.5);
+    GameSettingData::Instance()->SetIap_PurchaseCount(2);
+    GameSettingData::SetUser_IAP(true);
     OpeningCounters counters;
-    counters.openCount = 5;
-    counters.playLevel = 42;
-    counters.activeSeconds = 3600.5;
     counters.coins = 1250;
     counters.stars = 7;
-    counters.purchaseCount = 2;
-    counters.purchased = true;
     StartupAnalytics::SendOpening(counters);
 
     EXPECT_EQ(cloud->userIds, (std::vector<std::string>{InstallId::Current()}));
     EXPECT_FALSE(InstallId::Current().empty());
-    // The ad counts are the closed ads counted so far, not counters nothing advances.
+    // The ad counts and the rewarded flag follow the closed ads counted so far.
     EXPECT_EQ(cloud->userProperties, (std::vector<std::pair<std::string, std::string>>{
                                          {"session_start", "5"},
                                          {"unlock_level", "42"},
@@ -48,9 +49,8 @@ TEST_F(StartupAnalyticsTest, OpeningSendsTheUserIdTenPropertiesAndTheMilestone) 
 }
 
 TEST_F(StartupAnalyticsTest, AFreshPlayerReportsNoAdsAndASixthOpeningNoMilestone) {
-    OpeningCounters counters;
-    counters.openCount = 6;
-    StartupAnalytics::SendOpening(counters);
+    GameSettingData::SetGame_ActiveTime_Count(6);
+    StartupAnalytics::SendOpening(OpeningCounters{});
     ASSERT_EQ(cloud->userProperties.size(), 10u);
     EXPECT_EQ(cloud->userProperties[5], (std::pair<std::string, std::string>{"user_ads_inter_count", "0"}));
     EXPECT_EQ(cloud->userProperties[8], (std::pair<std::string, std::string>{"user_ads_rewarded", "False"}));

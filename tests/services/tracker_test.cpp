@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AnalyticsTestWorld.h"
+#include "framework/analytics/AnalyticsBridge.h"
 #include "services/analytics/Feature_RATE_STATUS.h"
 #include "services/analytics/Feature_SESSION_START.h"
 #include "services/analytics/Tracker.h"
@@ -131,4 +132,12 @@ TEST_F(TrackerTest, AFailingServiceIsLoggedByTheQueueAndLaterEventsStillGo) {
     Frames(1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "service down"));
     EXPECT_EQ(cloud->events.size(), 1u);
+}
+
+TEST_F(TrackerTest, TheFrameworksUserPropertiesComeThroughTheBridge) {
+    Tracker::InstallFrameworkBridge();
+    MyManager::Analytics::AnalyticsBridge::SetUserProperty("user_type", "3");
+    MyManager::Analytics::AnalyticsBridge::SetUserProperty("no_such_property", "1");
+    MyManager::Analytics::AnalyticsBridge::SetUserPropertySink({});
+    EXPECT_EQ(cloud->userProperties, (std::vector<std::pair<std::string, std::string>>{{"user_type", "3"}}));
 }

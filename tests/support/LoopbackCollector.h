@@ -14,6 +14,8 @@ class LoopbackCollector {
   public:
     // port 0: any free port.
     explicit LoopbackCollector(int port = 0) {
+        // One request per connection, so stopping never waits on an idle keep-alive.
+        server_.set_keep_alive_max_count(1);
         server_.Post("/collect", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
             requests_++;
