@@ -261,6 +261,14 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
     return op;
 }
 
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(registry_.size())) {
+        Log::Error("Scene index out of range: " + std::to_string(buildIndex));
+        return nullptr;
+    }
+    return LoadSceneAsync(registry_[static_cast<size_t>(buildIndex)].first);
+}
+
 void World::ProcessAsyncLoads() {
     if (asyncLoads_.empty()) return;
     auto op = asyncLoads_.front();

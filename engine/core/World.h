@@ -64,6 +64,8 @@ class World {
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // By registration order; nullptr (logged) for an index no scene has.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     Scene* activeScene() const { return active_; }
     Scene* persistentScene() const { return persistent_.get(); }
     std::vector<Scene*> LoadedScenes() const;
