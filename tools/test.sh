@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 export ZORVIK_OFFLINE=1
+# Data checks: every shipped level valid, every asset descriptor pointing at real files.
+python3 -m unittest discover -s tools/levelgen
+python3 tools/assets/check_assets.py
 for preset in default asan; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$(nproc)"

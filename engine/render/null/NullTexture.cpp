@@ -1,0 +1,11 @@
+#include "engine/render/null/NullTexture.h"
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+bool NullTexture::Update(const Image& image) {
+    return image.Width() == Width() && image.Height() == Height();
+}
+
+}  // namespace engine

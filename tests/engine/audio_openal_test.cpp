@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+
+using namespace engine;
+
+// The real backend runs on OpenAL Soft's silent output here (test main sets it), so it
+// never touches a sound card.
+namespace {
+
+PcmData Tone(double seconds) {
+    PcmData pcm;
+    pcm.channels = 1;
+    pcm.sampleRate = 8000;
+    pcm.samples.resize(static_cast<size_t>(seconds * 8000));
+    for (size_t i = 0; i < pcm.samples.size(); ++i)
+        pcm.samples[i] = static_cast<int16_t>((i % 16) * 1000);
+    return pcm;
+}
+
+}  // namespace
+
+TEST(AudioFallback, NoDeviceFallsBackToNullAndSaysSoOnce) {
+    std::vector<std::string> log;
+    auto device = AudioDevice::Create(
+        AudioBackend::Real, [&](const std::string& l) { log.push_back(l); }, "zorvik-no-such-device");
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device->Kind(), AudioBackend::Null);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], AudioDevice::kLogFallbackToNull);
+
+    // The fallback works as the null backend does.
+    auto clip = device->CreateClip("tone", Tone(1.0));
+    auto source = device->CreateSource();
+    source->SetClip(clip);
+    source->Play();
+    device->Update(0.5);
+    EXPECT_DOUBLE_EQ(source->Time(), 0.5);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+class OpenAlTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        device = AudioDevice::Create(AudioBackend::Real, [this](const std::string& l) { log.push_back(l); });
+        if (device->Kind() != AudioBackend::Real) GTEST_SKIP() << "OpenAL has no output here";
+    }
+
+    std::vector<std::string> log;
+    std::unique_ptr<AudioDevice> device;
+};
+
+TEST_F(OpenAlTest, PlaysPausesAndStopsAClip) {
+    auto clip = device->CreateClip("tone", Tone(10.0));
+    ASSERT_TRUE(clip->IsLoaded());
+    auto source = device->CreateSource();
+    source->SetClip(clip);
+    source->SetPitch(1.5f);
+    source->SetVolume(0.5f);
+    source->Play();
+    device->Update(0.016);
+    EXPECT_TRUE(source->IsPlaying());
+    source->SetPitch(0.75f);
+    source->Pause();
+    EXPECT_TRUE(source->IsPaused());
+    const double held = source->Time();
+    device->Update(0.1);
+    EXPECT_DOUBLE_EQ(source->Time(), held);
+    source->UnPause();
+    EXPECT_TRUE(source->IsPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_DOUBLE_EQ(source->Time(), 0.0);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(OpenAlTest, DelayedPlayWaitsForUpdates) {
+    auto clip = device->CreateClip("tone", Tone(10.0));
+    auto source = device->CreateSource();
+    source->SetClip(clip);
+    source->PlayDelayed(0.2);
+    device->Update(0.1);
+    EXPECT_TRUE(source->IsWaiting());
+    device->Update(0.15);
+    EXPECT_FALSE(source->IsWaiting());
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(OpenAlTest, ListenerPauseHoldsPlayingSources) {
+    auto clip = device->CreateClip("tone", Tone(10.0));
+    auto source = device->CreateSource();
+    source->SetClip(clip);
+    source->Play();
+    device->SetListenerPaused(true);
+    const double held = source->Time();
+    device->Update(0.1);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_DOUBLE_EQ(source->Time(), held);
+    device->SetListenerPaused(false);
+    device->SetListenerVolume(0.25f);
+    EXPECT_NEAR(source->EffectiveGain(), 0.25f, 1e-6);
+}
+
+TEST_F(OpenAlTest, FilesDecodeIntoSharedBuffers) {
+    auto clip = device->LoadClip(ZORVIK_TEST_SOURCE_DIR "/engine/data/tone_mono.ogg");
+    ASSERT_TRUE(clip->IsLoaded());
+    auto a = device->CreateSource();
+    auto b = device->CreateSource();
+    a->SetClip(clip);
+    b->SetClip(clip);
+    a->Play();
+    b->PlayDelayed(0.01);
+    // Unloading while both hold it stops them and frees the buffer cleanly.
+    device->UnloadClipData(*clip);
+    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_FALSE(b->IsPlaying());
+    EXPECT_TRUE(device->LoadClipData(*clip));
+    a->Play();
+    EXPECT_TRUE(a->IsPlaying());
+}
+
+TEST_F(OpenAlTest, SourcesAndClipsMayOutliveTheDevice) {
+    auto clip = device->CreateClip("tone", Tone(1.0));
+    auto source = device->CreateSource();
+    source->SetClip(clip);
+    source->Play();
+    device.reset();
+    EXPECT_FALSE(source->IsPlaying());
+    source.reset();
+    clip.reset();  // the last holder closes OpenAL (the sanitizer build checks the order)
+}
