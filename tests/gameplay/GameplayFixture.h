@@ -66,6 +66,14 @@ inline std::string LevelText(const std::vector<std::vector<std::string>>& layers
     return out.str();
 }
 
+// `count` types cycling through 0 .. kinds - 1.
+inline std::vector<int> CycledTypes(int count, int kinds) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(i % kinds);
+    return out;
+}
+
 // The gameplay objects of the main scene on a fresh world, with a level folder of the test's
 // own beside the shipped data and art. Frames are 1/64 s so the game's timings fall on frames.
 class GameplayTest : public WorldTest {

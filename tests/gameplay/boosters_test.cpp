@@ -142,10 +142,7 @@ TEST_F(BoostersTest, HintBringsTwoForASingleTile) {
 }
 
 TEST_F(BoostersTest, HintWithOneSlotLeftAndNoPairIsNotOffered) {
-    std::vector<int> types;
-    for (int i = 0; i < 21; ++i)
-        types.push_back(i % 7);
-    Row(types);
+    Row(CycledTypes(21, 7));
     for (int i = 0; i < 6; ++i)
         Tap(Tile(static_cast<size_t>(i)));
     EXPECT_FALSE(controller->CanHint());
@@ -158,10 +155,7 @@ TEST_F(BoostersTest, HintWithOneSlotLeftAndNoPairIsNotOffered) {
 }
 
 TEST_F(BoostersTest, HintWithOneSlotLeftCompletesAPair) {
-    std::vector<int> types;
-    for (int i = 0; i < 21; ++i)
-        types.push_back(i % 7);
-    Row(types);
+    Row(CycledTypes(21, 7));
     for (int i : {0, 1, 2, 3, 4, 7})
         Tap(Tile(static_cast<size_t>(i)));
     ASSERT_EQ(level->tileScrs_Pickedups.size(), 6u);
@@ -267,10 +261,7 @@ TEST_F(BoostersTest, AddSlotButtonPopsInAfterCreationAndStaysAwayOnceGranted) {
 }
 
 TEST_F(BoostersTest, ReviveAfterAFullTraySendsEveryTileBack) {
-    std::vector<int> types;
-    for (int i = 0; i < 21; ++i)
-        types.push_back(i % 7);
-    Row(types);
+    Row(CycledTypes(21, 7));
     for (int i = 0; i < 7; ++i)
         Tap(Tile(static_cast<size_t>(i)));
     Frames(kFlightFrames + 1);
@@ -324,4 +315,27 @@ TEST_F(BoostersTest, ReviveGivesALongLevelThirtySeconds) {
     ASSERT_EQ(controller->GameplayEndGameResult().loseReason, LoseReason::TimeOut);
     main->Revive(false);
     EXPECT_FLOAT_EQ(level->limitedTime_Cd, 30);
+}
+
+// A pair whose third tile is not on the board is not bound by a hint: nothing could complete it.
+TEST_F(BoostersTest, HintLeavesAPairAloneWhenNoBoardTileCanCompleteIt) {
+    Row({0, 0, 0, 1, 1, 1});
+    Tap(Tile(3));
+    Tap(Tile(0));
+    Tap(Tile(4));
+    Frames(kFlightFrames);
+    main->Revive(false);  // not full: the tray is kept and re-sorted by pick order
+    ASSERT_EQ(TrayTypes(), (std::vector<int>{1, 0, 1}));
+    // Make the first two neighbours a pair of a type with nothing left on the board.
+    Tile(0)->tileTypeId = 1;
+    Tile(5)->tileTypeId = 0;
+    Tile(4)->tileTypeId = 0;
+    ASSERT_EQ(TrayTypes(), (std::vector<int>{1, 1, 0}));
+    ASSERT_FALSE(level->CanHint(1));
+    controller->Hint();
+    EXPECT_FALSE(Tile(3)->willCollect);
+    EXPECT_FALSE(Tile(0)->willCollect);
+    // The single tile whose type the board still has is completed instead.
+    EXPECT_TRUE(Tile(4)->willCollect);
+    EXPECT_EQ(TrayTypes(), (std::vector<int>{1, 1, 0, 0, 0}));
 }
