@@ -1,13 +1,33 @@
 #include "gamecore/GameCoreData.h"
 
-namespace {
-GameCoreData* g_instance = nullptr;
-}
+#include "gamecore/GameCoreDataManager.h"
 
 GameCoreData* GameCoreData::Instance() {
-    return g_instance;
+    return GameCoreDataManager::GameCoreData();
 }
 
-void GameCoreData::SetInstance(GameCoreData* record) {
-    g_instance = record;
+void GameCoreData::WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const {
+    w.Write("undoAmount", undoAmount);
+    w.Write("hintAmount", hintAmount);
+    w.Write("shuffleAmount", shuffleAmount);
+    w.Write("gameplayData", gameplayData);
+    w.Write("financeData", financeData);
+    w.Write("jigsawData", jigsawData);
+    w.Write("unlimitedRewardsData", unlimitedRewardsData);
+    w.Write("dailyChallengeData", dailyChallengeData);
+    w.Write("themeData", themeData);
+    w.Write("chestData", chestData);
+}
+
+void GameCoreData::ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
+    r.Read("undoAmount", undoAmount);
+    r.Read("hintAmount", hintAmount);
+    r.Read("shuffleAmount", shuffleAmount);
+    r.Read("gameplayData", gameplayData);
+    r.Read("financeData", financeData);
+    r.Read("jigsawData", jigsawData);
+    r.Read("unlimitedRewardsData", unlimitedRewardsData);
+    r.Read("dailyChallengeData", dailyChallengeData);
+    r.Read("themeData", themeData);
+    r.Read("chestData", chestData);
 }

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -14,7 +15,8 @@ extern char** environ;
 namespace engine {
 namespace {
 std::function<bool(const std::string&)> g_opener;
-bool g_offline = false;
+// Unset: follow ZORVIK_OFFLINE, so every program run by the tests is offline unless it says otherwise.
+std::optional<bool> g_offline;
 
 bool SpawnOpener(const std::string& url) {
     pid_t pid = 0;
@@ -58,7 +60,7 @@ bool Application::OpenURL(const std::string& url) {
         return false;
     }
     if (g_opener) return g_opener(url);
-    if (g_offline) {
+    if (Application::offline()) {
         Log::Info("Offline: link not opened");
         return false;
     }
@@ -75,7 +77,11 @@ Event<>& Application::lowMemory() {
 }
 
 bool Application::offline() {
-    return g_offline;
+    if (!g_offline) {
+        const char* env = std::getenv("ZORVIK_OFFLINE");
+        return env && std::string(env) == "1";
+    }
+    return *g_offline;
 }
 void Application::SetOffline(bool offline) {
     g_offline = offline;

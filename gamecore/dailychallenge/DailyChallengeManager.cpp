@@ -1,5 +1,12 @@
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
 
+#include "gamecore/GameCoreData.h"
+
+void DailyChallengeManager::LateStart() {
+    dailyChallengeData = GameCoreData::TakeSubRecord(&GameCoreData::dailyChallengeData);
+    isInitialized = true;
+}
+
 MonthData* DailyChallengeManager::GetMonthData(std::chrono::year_month_day date) {
     std::chrono::year_month month{date.year(), date.month()};
     if (month != currentMonth || currentMonthData.dayDatas.empty()) {

@@ -1,23 +1,28 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "framework/core/SingletonAbstract.h"
+#include "gamecore/dailychallenge/DailyChallengeData.h"
 #include "gamecore/dailychallenge/MonthData.h"
 
-// Placeholder of the daily-challenge manager: one month in memory, switched by date. The
-// daily-challenge issue completes it (month files, content, wins and losses).
+// Placeholder of the daily-challenge manager: the unlock flag of the player record, taken at the
+// core start-up (made when absent), and one month in memory, switched by date. The daily-challenge
+// issue completes it (month files, content, wins and losses).
 class DailyChallengeManager : public SingletonAbstract<DailyChallengeManager> {
   public:
+    void LateStart() override;
+
+    ::DailyChallengeData* DailyChallengeData() const { return dailyChallengeData.get(); }
     // The current month after switching to the month of the date.
     MonthData* GetMonthData(std::chrono::year_month_day date);
-
-    void LateStart() override { isInitialized = true; }
 
   protected:
     void LateAwake() override {}
 
   private:
+    std::shared_ptr<::DailyChallengeData> dailyChallengeData;
     MonthData currentMonthData;
     std::chrono::year_month currentMonth{};
 };

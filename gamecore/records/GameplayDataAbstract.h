@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "framework/security/SafeInt.h"
+#include "framework/security/safevalue/SafeInt.h"
 #include "gamecore/records/GameplayLevelData.h"
 
 namespace MyManager::Gameplay {
@@ -23,9 +23,9 @@ class GameplayDataAbstract {
     int loseTimeCount = 0;
 
     int LevelIndex() { return levelIndex.Value(); }
-    void LevelIndex(int v) { levelIndex.Value(v); }
+    void LevelIndex(int v) { levelIndex.SetValue(v); }
     int HighestLevelIndex() { return highestLevelIndex.Value(); }
-    void HighestLevelIndex(int v) { highestLevelIndex.Value(v); }
+    void HighestLevelIndex(int v) { highestLevelIndex.SetValue(v); }
     int FakeLevelIndex() const { return fakeLevelIndex; }
     void FakeLevelIndex(int v) { fakeLevelIndex = v; }
     bool IsCompletedAllLevel() const { return isCompletedAllLevel; }
@@ -43,6 +43,9 @@ class GameplayDataAbstract {
         if (index < 0 || index >= static_cast<int>(gameplayLevelDatas.size())) return nullptr;
         return &gameplayLevelDatas[static_cast<std::size_t>(index)];
     }
+
+    void WriteJson(DataSystem::JsonFieldWriter& w) const;
+    void ReadJson(const DataSystem::JsonFieldReader& r);
 };
 
 }  // namespace MyManager::Gameplay

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/JsonFieldReader.h"
+#include "framework/data/JsonFieldWriter.h"
 #include "gamecore/records/GameplayLevelStatus.h"
 
 namespace MyManager::Gameplay {
@@ -18,6 +20,9 @@ class GameplayLevelData {
     void Status(GameplayLevelStatus value) {
         if (static_cast<int>(value) > static_cast<int>(status)) status = value;
     }
+
+    void WriteJson(DataSystem::JsonFieldWriter& w) const;
+    void ReadJson(const DataSystem::JsonFieldReader& r);
 };
 
 }  // namespace MyManager::Gameplay

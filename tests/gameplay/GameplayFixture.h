@@ -15,6 +15,7 @@
 #include "engine/scene2d/Camera.h"
 #include "framework/speed/GameSpeedManager.h"
 #include "gamecore/GameCoreData.h"
+#include "gamecore/GameCoreDataManager.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
 #include "gameplay/controller/AddSlot.h"
@@ -95,8 +96,11 @@ class GameplayTest : public WorldTest {
 
         speed = world->CreateGameObject("GameSpeedManager")
                     ->AddComponent<MyManager::GameSpeed::GameSpeedManager>();
-        core = std::make_unique<GameCoreData>();
-        GameCoreData::SetInstance(core.get());
+        // The player record as the main scene holds it, empty like a new player's.
+        world->CreateGameObject("GameCoreDataManager")
+            ->AddComponent<GameCoreDataManager>()
+            ->OverrideExitingData(std::make_unique<GameCoreData>());
+        core = GameCoreData::Instance();
         daily = world->CreateGameObject("DailyChallengeManager")->AddComponent<DailyChallengeManager>();
         objects = Gameplays::Zorvik::GameplayObjectsBuilder::Build(*world);
         main = world->CreateGameObject("MainManager")->AddComponent<GameFlows::Main::MainManager>();
@@ -114,7 +118,6 @@ class GameplayTest : public WorldTest {
         Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider(nullptr);
         Gameplays::Zorvik::GameplayController::SetTestModeProvider(nullptr);
         world.reset();
-        GameCoreData::SetInstance(nullptr);
         engine::Resources::SetAssetsDir(originalAssets);
         engine::Time::SetTimeScale(1);
         WorldTest::TearDown();
@@ -173,7 +176,7 @@ class GameplayTest : public WorldTest {
     std::string originalAssets;
     std::string assetsDir;
     MyManager::GameSpeed::GameSpeedManager* speed = nullptr;
-    std::unique_ptr<GameCoreData> core;
+    GameCoreData* core = nullptr;
     DailyChallengeManager* daily = nullptr;
     Gameplays::Zorvik::GameplayObjectsBuilder::Objects objects;
     GameFlows::Main::MainManager* main = nullptr;

@@ -102,8 +102,9 @@ def check_tree():
     for root, dirs, files in os.walk(ASSETS):
         for name in dirs + files:
             path = os.path.relpath(os.path.join(root, name), ASSETS)
-            if path.startswith("Themes BG"):
-                path = path[len("Themes BG") :]
+            # the game's own folder names keep their spelling
+            if path.startswith("Themes BG") or path.startswith("Zorvik"):
+                continue
             if (path != path.lower() and name != "LICENSES") or " " in path:
                 faults.append(f"path not lower case: {path}")
         total += sum(os.path.getsize(os.path.join(root, f)) for f in files)

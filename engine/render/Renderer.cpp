@@ -1,0 +1,146 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/host/WorldService.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/sdl/ImageFile.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDrawContext.h"
+#include "engine/ui/UiLayout.h"
+
+namespace engine {
+
+Renderer* Renderer::Current() {
+    return WorldService<Renderer>::Peek();
+}
+
+RenderDevice* Renderer::CurrentDevice() {
+    Renderer* r = Current();
+    return r ? &r->device_ : nullptr;
+}
+
+std::shared_ptr<Renderer> Renderer::Install(World& world, RenderDevice& device) {
+    auto r = std::make_shared<Renderer>(device);
+    WorldService<Renderer>::Install(world, r);
+    return r;
+}
+
+Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
+
+void Renderer::Attach(World& world, const std::shared_ptr<Renderer>& self) {
+    std::weak_ptr<Renderer> weak = self;
+    // The world keeps the renderer only weakly: its owner (the host) decides when it goes,
+    // before the device it draws with.
+    world.AddHook(FramePhase::Render, [weak] {
+        if (auto r = weak.lock()) r->RenderFrame();
+    });
+}
+
+void Renderer::RenderFrame() {
+    PixelSize out = device_.OutputSize();
+    Camera::SetOutputSize(out.width, out.height);
+    ui::UiLayout::RefreshAll();
+    ++frames_;
+    drawCount_ = 0;
+    if (device_.Kind() == RenderBackend::Null) return;
+    Camera* cam = Camera::main();
+    device_.BeginFrame(cam ? cam->backgroundColor : Color::Black());
+    if (cam) DrawSprites();
+    DrawCanvases();
+    if (capture_) {
+        captured_ = device_.ReadPixels();
+        capture_ = false;
+    }
+    device_.EndFrame();
+}
+
+void Renderer::DrawSprites() {
+    Camera* cam = Camera::main();
+    std::vector<SpriteRenderer*> list;
+    for (SpriteRenderer* s : World::Current().FindObjectsOfType<SpriteRenderer>())
+        if (s->enabled() && s->sprite && s->color.a > 0) list.push_back(s);
+    std::stable_sort(list.begin(), list.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->transform().position().z > b->transform().position().z;
+    });
+    const float ppu = cam->PixelsPerUnit();
+    for (SpriteRenderer* s : list) {
+        Texture* tex = textures_.Get(s->sprite->path);
+        if (!tex) continue;
+        const Transform& t = s->transform();
+        Vec3 scale = t.lossyScale();
+        Vec3 euler = t.eulerAngles();
+        // Turns about x and y (a tile's flip) show as the picture narrowing edge-on.
+        auto squash = [](float deg) { return std::fabs(std::cos(deg * std::numbers::pi_v<float> / 180.f)); };
+        Vec2 size = s->DrawSize();
+        float w = size.x * std::fabs(scale.x) * squash(euler.y) * ppu;
+        float h = size.y * std::fabs(scale.y) * squash(euler.x) * ppu;
+        if (w < 0.5f || h < 0.5f) continue;
+        Vec2 centre = cam->WorldToScreenPoint(t.position());
+        Vec2 pivot = s->sprite->pivot;
+        Rect dst{centre.x - w * pivot.x, centre.y - h * (1 - pivot.y), w, h};
+        Rect src = s->sprite->rect.w > 0 && s->sprite->rect.h > 0
+                       ? s->sprite->rect
+                       : Rect{0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+        DrawOptions o;
+        o.tint = s->color;
+        o.flipX = s->flipX != (scale.x < 0);
+        o.flipY = s->flipY != (scale.y < 0);
+        if (std::fabs(euler.z) > 1e-4f) {
+            o.rotation = -euler.z;
+            o.pivot = Vec2{w * pivot.x, h * (1 - pivot.y)};
+        }
+        device_.DrawTexture(*tex, src, dst, o);
+        ++drawCount_;
+    }
+}
+
+void Renderer::DrawCanvases() {
+    ui::UiDrawContext ctx{device_, textures_, ui::CanvasScaler::CurrentLetterbox()};
+    bool clipOn = false;
+    Rect clip;
+    for (const ui::UiNode& n : ui::CanvasWalk::Collect()) {
+        if (!n.draws || n.alpha <= 0) continue;
+        if (n.clipped) {
+            Rect c = ctx.ToScreen(n.clip);
+            if (!clipOn || !(c == clip)) device_.SetClip(c);
+            clip = c;
+            clipOn = true;
+            if (c.w <= 0 || c.h <= 0) continue;
+        } else if (clipOn) {
+            device_.ClearClip();
+            clipOn = false;
+        }
+        ctx.alpha = n.alpha;
+        n.graphic->Draw(ctx);
+        ++drawCount_;
+    }
+    if (clipOn) device_.ClearClip();
+}
+
+bool Renderer::WriteCapture(const std::string& path) const {
+    if (!captured_) {
+        Log::Error(std::string(kLogScreenshotFailed) + path + ": no frame was captured");
+        return false;
+    }
+    std::string error;
+    if (!ImageFile::SavePng(*captured_, path, &error)) {
+        Log::Error(std::string(kLogScreenshotFailed) + path + ": " + error);
+        return false;
+    }
+    Log::Info(std::string(kLogScreenshotWritten) + path);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class RenderDevice;
+class World;
+
+// The frame's drawing pass: clears with the main camera's background colour, draws the sprite
+// renderers (by sorting order, then far to near), then the canvases (by sorting order, each
+// tree in sibling order). With the null device it keeps the UI pass (layout) but draws nothing.
+class Renderer {
+  public:
+    static constexpr std::string_view kLogScreenshotWritten = "Screenshot written: ";
+    static constexpr std::string_view kLogScreenshotFailed = "Screenshot failed: ";
+
+    // The renderer of the current world, if one was installed.
+    static Renderer* Current();
+    // Its device (text measuring uses it); nullptr without one.
+    static RenderDevice* CurrentDevice();
+    // Makes a renderer for the world over a device it does not own and hooks it into the
+    // world's render phase.
+    static std::shared_ptr<Renderer> Install(World& world, RenderDevice& device);
+
+    explicit Renderer(RenderDevice& device);
+    Renderer() = delete;
+
+    void Attach(World& world, const std::shared_ptr<Renderer>& self);
+    void RenderFrame();
+
+    RenderDevice& device() { return device_; }
+    TextureCache& textures() { return textures_; }
+    int framesRendered() const { return frames_; }
+    // Draw calls (sprites and UI graphics) of the last frame.
+    int lastDrawCount() const { return drawCount_; }
+
+    // Keeps the pixels of the next frame (read before it is shown).
+    void CaptureNextFrame() { capture_ = true; }
+    const std::optional<Image>& lastCapture() const { return captured_; }
+    // Writes the last captured frame as PNG; false (and logged) when there is none or it fails.
+    bool WriteCapture(const std::string& path) const;
+
+  private:
+    void DrawSprites();
+    void DrawCanvases();
+
+    RenderDevice& device_;
+    TextureCache textures_;
+    int frames_ = 0;
+    int drawCount_ = 0;
+    bool capture_ = false;
+    std::optional<Image> captured_;
+};
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/data/JsonFieldReader.h"
+#include "framework/data/JsonFieldWriter.h"
+
+namespace MyManager::GameRemote {
+
+class GameRemoteDataManager;
+
+// Interstitial switches, level and count tables and offline-advertising timings that the cloud can
+// tune. Saved as "GameRemoteData"; the same member names form the cloud value
+// "Firebase_Remote_Data". A table that is absent (never set) is left out of the saved form.
+// The static properties reach the record of the registered data manager.
+class GameRemoteData {
+  public:
+    using Table = std::optional<std::vector<int32_t>>;
+
+    static GameRemoteData* Instance();
+    static const std::string& Version();
+    static void SetVersion(const std::string& value);
+    static bool Ads_inter_allow_home();
+    static void SetAds_inter_allow_home(bool value);
+    static bool Ads_inter_allow_shop();
+    static void SetAds_inter_allow_shop(bool value);
+    static bool Ads_inter_allow_setting();
+    static void SetAds_inter_allow_setting(bool value);
+    static bool Ads_inter_allow_losegame();
+    static void SetAds_inter_allow_losegame(bool value);
+    static bool Ads_inter_allow_wingame();
+    static void SetAds_inter_allow_wingame(bool value);
+    static bool Ads_inter_allow_replay();
+    static void SetAds_inter_allow_replay(bool value);
+    static bool Ads_inter_allow_offline();
+    static void SetAds_inter_allow_offline(bool value);
+    static const Table& AdRequire_level();
+    static void SetAdRequire_level(const Table& value);
+    static const Table& AdRequire_showAdsTime();
+    static void SetAdRequire_showAdsTime(const Table& value);
+    static const Table& AdSetting_level_free();
+    static void SetAdSetting_level_free(const Table& value);
+    static const Table& AdSetting_play_free();
+    static void SetAdSetting_play_free(const Table& value);
+    static const Table& AdSetting_time_free();
+    static void SetAdSetting_time_free(const Table& value);
+    static const Table& AdSetting_level_adsrewarded();
+    static void SetAdSetting_level_adsrewarded(const Table& value);
+    static const Table& AdSetting_play_adsrewarded();
+    static void SetAdSetting_play_adsrewarded(const Table& value);
+    static const Table& AdSetting_time_adsrewarded();
+    static void SetAdSetting_time_adsrewarded(const Table& value);
+    static const Table& AdSetting_level_adsblock();
+    static void SetAdSetting_level_adsblock(const Table& value);
+    static const Table& AdSetting_play_adsblock();
+    static void SetAdSetting_play_adsblock(const Table& value);
+    static const Table& AdSetting_time_adsblock();
+    static void SetAdSetting_time_adsblock(const Table& value);
+    static const Table& AdSetting_level_iap();
+    static void SetAdSetting_level_iap(const Table& value);
+    static const Table& AdSetting_play_iap();
+    static void SetAdSetting_play_iap(const Table& value);
+    static const Table& AdSetting_time_iap();
+    static void SetAdSetting_time_iap(const Table& value);
+    static int32_t AdsOffline_icon_level();
+    static void SetAdsOffline_icon_level(int32_t value);
+    static int32_t AdsOffline_icon_change_count();
+    static void SetAdsOffline_icon_change_count(int32_t value);
+    static int32_t AdsOffline_icon_change_time();
+    static void SetAdsOffline_icon_change_time(int32_t value);
+    static int32_t AdsOffline_banner_change_time();
+    static void SetAdsOffline_banner_change_time(int32_t value);
+    static int32_t AdsOffline_inter_show_time();
+    static void SetAdsOffline_inter_show_time(int32_t value);
+    static int32_t AdsOffline_inter_change_count();
+    static void SetAdsOffline_inter_change_count(int32_t value);
+    static int32_t AdsOffline_inter_change_time();
+    static void SetAdsOffline_inter_change_time(int32_t value);
+    static int32_t AdsOffline_rewarded_change_count();
+    static void SetAdsOffline_rewarded_change_count(int32_t value);
+    static int32_t AdsOffline_rewarded_change_time();
+    static void SetAdsOffline_rewarded_change_time(int32_t value);
+    static const Table& Level_show_rate();
+    static void SetLevel_show_rate(const Table& value);
+
+    // The values the first start gets (the version stays as it is).
+    void ResetData();
+    void WriteJson(DataSystem::JsonFieldWriter& w) const;
+    void ReadJson(const DataSystem::JsonFieldReader& r);
+
+  private:
+    friend class GameRemoteDataManager;
+    friend class GameRemoteManager;
+
+    std::string version;
+    bool ads_inter_allow_home = true;
+    bool ads_inter_allow_shop = true;
+    bool ads_inter_allow_setting = false;
+    bool ads_inter_allow_losegame = true;
+    bool ads_inter_allow_wingame = true;
+    bool ads_inter_allow_replay = true;
+    bool ads_inter_allow_offline = true;
+    Table adRequire_level;
+    Table adRequire_showAdsTime;
+    Table adSetting_level_free;
+    Table adSetting_play_free;
+    Table adSetting_time_free;
+    Table adSetting_level_adsrewarded;
+    Table adSetting_play_adsrewarded;
+    Table adSetting_time_adsrewarded;
+    Table adSetting_level_adsblock;
+    Table adSetting_play_adsblock;
+    Table adSetting_time_adsblock;
+    Table adSetting_level_iap;
+    Table adSetting_play_iap;
+    Table adSetting_time_iap;
+    int32_t adsOffline_icon_level = 0;
+    int32_t adsOffline_icon_change_count = 0;
+    int32_t adsOffline_icon_change_time = 0;
+    int32_t adsOffline_banner_change_time = 0;
+    int32_t adsOffline_inter_show_time = 0;
+    int32_t adsOffline_inter_change_count = 0;
+    int32_t adsOffline_inter_change_time = 0;
+    int32_t adsOffline_rewarded_change_count = 0;
+    int32_t adsOffline_rewarded_change_time = 0;
+    Table level_show_rate = std::vector<int32_t>{10, 20};
+};
+
+}  // namespace MyManager::GameRemote

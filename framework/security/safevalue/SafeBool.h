@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/data/JsonFieldReader.h"
+#include "framework/data/JsonFieldWriter.h"
+
+namespace MyManager::Security::SafeValue {
+
+// A flag kept in masked form: the encoded number is +P * key for true and -P * key for false.
+class SafeBool {
+  public:
+    static constexpr int32_t value_ProtectLevel = 7;
+
+    SafeBool() = default;
+    SafeBool(bool plain);  // NOLINT
+
+    operator bool() const;  // NOLINT
+    bool Value();
+    void SetValue(bool plain);
+    SafeBool& ReEncode();
+    // "True" or "False".
+    std::string ToString();
+
+    bool IsInitialized() const { return isInitialized; }
+    void SetIsInitialized(bool v) { isInitialized = v; }
+    int32_t value_EncodeRaw() const { return value_Encode; }
+    int32_t value_KeyRaw() const { return value_Key; }
+    bool mirror() const { return value; }
+
+    void WriteJson(DataSystem::JsonFieldWriter& w) const;
+    void ReadJson(const DataSystem::JsonFieldReader& r);
+
+  private:
+    void Setup();
+    static int32_t Encode(bool plain, int32_t key);
+    static bool Decode(int32_t encoded, int32_t key);
+
+    bool isInitialized = false;
+    bool value = false;
+    int32_t value_Encode = 0;
+    int32_t value_Key = 0;
+};
+
+}  // namespace MyManager::Security::SafeValue

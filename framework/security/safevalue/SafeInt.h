@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/data/JsonFieldReader.h"
+#include "framework/data/JsonFieldWriter.h"
+
+namespace MyManager::Security::SafeValue {
+
+// A whole number kept only in masked form (encoded value plus a per-value key). The plain mirror
+// is for display and is never used to decode.
+class SafeInt {
+  public:
+    static constexpr int32_t value_ProtectLevel = 7;
+
+    SafeInt() = default;
+    SafeInt(int32_t plain);  // NOLINT: converts like the plain number
+
+    // Decodes a copy: an uninitialised value reads 0 and stays uninitialised.
+    operator int32_t() const;  // NOLINT
+    int32_t Value();
+    void SetValue(int32_t plain);
+    // Same value, new key.
+    SafeInt& ReEncode();
+    std::string ToString();
+
+    bool IsInitialized() const { return isInitialized; }
+    void SetIsInitialized(bool v) { isInitialized = v; }
+    int32_t value_EncodeRaw() const { return value_Encode; }
+    int32_t value_KeyRaw() const { return value_Key; }
+    int32_t mirror() const { return value; }
+
+    void WriteJson(DataSystem::JsonFieldWriter& w) const;
+    void ReadJson(const DataSystem::JsonFieldReader& r);
+
+  private:
+    void Setup();
+    static int32_t Encode(int32_t plain, int32_t key);
+    static int32_t Decode(int32_t encoded, int32_t key);
+
+    bool isInitialized = false;
+    int32_t value = 0;
+    int32_t value_Encode = 0;
+    int32_t value_Key = 0;
+};
+
+}  // namespace MyManager::Security::SafeValue

@@ -1,0 +1,19 @@
+#include "platform/sdk/SdkPump.h"
+
+#include "platform/analytics/CloudAnalytics.h"
+#include "platform/attribution/AttributionSdk.h"
+#include "platform/social/SocialSdk.h"
+
+namespace platform::sdk {
+
+void SdkPump::Update() {
+    UpdateAll();
+}
+
+void SdkPump::UpdateAll() {
+    if (auto* s = analytics::CloudAnalytics::InstanceIfCreated()) s->Update();
+    if (auto* s = social::SocialSdk::InstanceIfCreated()) s->Update();
+    if (auto* s = attribution::AttributionSdk::InstanceIfCreated()) s->Update();
+}
+
+}  // namespace platform::sdk
