@@ -26,6 +26,18 @@ std::string Position() {
     return panel ? panel->gameObject().name() : std::string();
 }
 
+// The currency a change of `amount` applies to; none, with a log line, when the amount is negative or
+// there is no finance manager to hold it.
+FinanceElementData* AcceptedElement(FinanceManager* finance, FinanceType type, int amount) {
+    if (amount < 0) {
+        engine::Log::Warning(std::string(GameCoreAPI::kLogNegativeFinance) + std::to_string(amount));
+        return nullptr;
+    }
+    FinanceElementData* element = finance ? finance->GetFinanceElement(type) : nullptr;
+    if (!element) engine::Log::Warning(GameCoreAPI::kLogNoFinance);
+    return element;
+}
+
 bool IsLoggedCurrency(FinanceType type) {
     return type == FinanceType::Coin || type == FinanceType::Star;
 }
@@ -103,16 +115,9 @@ void GameCoreAPI::IncreaseFinanceVia(FinanceType financeType, SafeInt& amount,
                                      const std::string& descriptsion, bool withEffect,
                                      const engine::Vec3* startPos) {
     const int value = amount.Value();
-    if (value < 0) {
-        engine::Log::Warning(std::string(kLogNegativeFinance) + std::to_string(value));
-        return;
-    }
     FinanceManager* finance = FinanceManager::Instance();
-    FinanceElementData* element = finance ? finance->GetFinanceElement(financeType) : nullptr;
-    if (!element) {
-        engine::Log::Warning(kLogNoFinance);
-        return;
-    }
+    FinanceElementData* element = AcceptedElement(finance, financeType, value);
+    if (!element) return;
     const int previous = element->Value();
     if (!withEffect)
         finance->IncreaseFinance(financeType, value);
@@ -133,16 +138,9 @@ void GameCoreAPI::IncreaseFinanceVia(FinanceType financeType, SafeInt& amount,
 
 bool GameCoreAPI::DecreaseFinance(FinanceType financeType, SafeInt amount, const std::string& descriptsion) {
     const int value = amount.Value();
-    if (value < 0) {
-        engine::Log::Warning(std::string(kLogNegativeFinance) + std::to_string(value));
-        return false;
-    }
     FinanceManager* finance = FinanceManager::Instance();
-    FinanceElementData* element = finance ? finance->GetFinanceElement(financeType) : nullptr;
-    if (!element) {
-        engine::Log::Warning(kLogNoFinance);
-        return false;
-    }
+    FinanceElementData* element = AcceptedElement(finance, financeType, value);
+    if (!element) return false;
     const int previous = element->Value();
     if (!finance->DecreaseFinance(financeType, value)) return false;
     if (IsLoggedCurrency(financeType))

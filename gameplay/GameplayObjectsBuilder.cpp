@@ -60,7 +60,9 @@ GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& wor
     }
 
     engine::GameObject* addSlotObj = world.CreateGameObject("AddSlot", &holder->transform());
-    addSlotObj->transform().SetLocalPosition({info.holderSize.x * 0.5f + 0.6f, 0, -0.5f});
+    // The button stands where the extra slot will be.
+    const engine::Vec2 extra = info.slots.back();
+    addSlotObj->transform().SetLocalPosition({extra.x, extra.y, -0.5f});
     engine::GameObject* addSlotBt = world.CreateGameObject("AddSlot Button", &addSlotObj->transform());
     auto* btPicture = addSlotBt->AddComponent<engine::SpriteRenderer>();
     btPicture->sprite = engine::Sprites::Load("ui/buttons/button_round_green.png");

@@ -91,4 +91,8 @@ float AudioSourceComponent::time() const {
     return voice_ ? static_cast<float>(voice_->Time()) : 0.f;
 }
 
+float AudioSourceComponent::effectiveGain() const {
+    return voice_ ? voice_->EffectiveGain() : 0.f;
+}
+
 }  // namespace engine

@@ -52,6 +52,8 @@ class AudioSourceComponent : public Component {
     bool isPaused() const;
     // Seconds into the clip.
     float time() const;
+    // Volume x mixer groups x listener, as the device plays it (0 before the first play).
+    float effectiveGain() const;
 
     void Awake() override;
     void OnEnable() override;

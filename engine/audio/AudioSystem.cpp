@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSourceComponent.h"
 #include "engine/core/Log.h"
@@ -82,43 +81,6 @@ void AudioSystem::Register(AudioSourceComponent* source) {
 
 void AudioSystem::Unregister(AudioSourceComponent* source) {
     std::erase(sources_, source);
-}
-
-bool AudioSystem::LoadMixer(const std::string& assetPath) {
-    auto text = Resources::LoadText(assetPath);
-    auto fail = [&](const std::string& why) {
-        Log::Error(std::string(kLogBadMixer) + assetPath + ": " + why);
-        return false;
-    };
-    if (!text) return fail("missing");
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("groups") || !json["groups"].is_array())
-        return fail("not a mixer description");
-    AudioMixer& m = mixer();
-    for (const auto& g : json["groups"]) {
-        if (!g.is_object() || !g.contains("name") || !g["name"].is_string())
-            return fail("a group without a name");
-        std::string name = g["name"].get<std::string>();
-        MixerGroup* parent = nullptr;
-        if (g.contains("parent")) {
-            if (!g["parent"].is_string()) return fail("bad parent of " + name);
-            parent = m.FindGroup(g["parent"].get<std::string>());
-            if (!parent) return fail("unknown parent of " + name);
-        }
-        float db = 0;
-        if (g.contains("volume")) {
-            if (!g["volume"].is_number()) return fail("bad volume of " + name);
-            db = g["volume"].get<float>();
-        }
-        std::string exposed;
-        if (g.contains("exposed")) {
-            if (!g["exposed"].is_string()) return fail("bad parameter of " + name);
-            exposed = g["exposed"].get<std::string>();
-        }
-        if (m.FindGroup(name)) continue;
-        if (!m.AddGroup(name, parent, db, exposed)) return fail("cannot add " + name);
-    }
-    return true;
 }
 
 }  // namespace engine

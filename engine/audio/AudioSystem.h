@@ -19,8 +19,6 @@ class World;
 // settings and moves the device on by the frame's unscaled time.
 class AudioSystem {
   public:
-    static constexpr std::string_view kLogBadMixer = "Audio: cannot read mixer ";
-
     // The current world's audio system; made with the null device on first use.
     static AudioSystem* Current();
     // Installs a system over that device for the world.
@@ -35,12 +33,6 @@ class AudioSystem {
 
     AudioDevice& device() { return *device_; }
     AudioMixer& mixer() { return device_->Mixer(); }
-
-    // Builds mixer groups from a JSON file under assets/:
-    // { "groups": [ { "name": "Master", "volume": 0, "exposed": "Master_Volume" },
-    //               { "name": "BGM", "parent": "Master", "exposed": "BGM_Volume" } ] }
-    // False (logged, the mixer unchanged from the first bad entry on) when it cannot be read.
-    bool LoadMixer(const std::string& assetPath);
 
     std::shared_ptr<AudioClipAsset> Clip(const std::string& assetPath, bool preload,
                                          AudioClipAsset::LoadType type);

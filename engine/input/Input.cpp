@@ -37,7 +37,8 @@ int Input::touchCount() {
     return s ? s->touchCount() : 0;
 }
 Touch Input::GetTouch(int index) {
-    return State()->GetTouch(index);
+    const InputSystem* s = State();
+    return s ? s->GetTouch(index) : Touch{0, {}, {}, TouchPhase::Ended};
 }
 bool Input::GetKeyDown(Key key) {
     const InputSystem* s = State();

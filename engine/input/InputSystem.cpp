@@ -25,6 +25,11 @@ bool InputSystem::GetMouseButtonDown(int button) const {
 bool InputSystem::GetMouseButtonUp(int button) const {
     return button >= 0 && button < 3 && up_[static_cast<size_t>(button)];
 }
+Touch InputSystem::GetTouch(int index) const {
+    if (index < 0 || index >= touchCount()) return Touch{0, {}, {}, TouchPhase::Ended};
+    return touches_[static_cast<size_t>(index)];
+}
+
 bool InputSystem::GetKeyDown(Key key) const {
     return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }

@@ -48,7 +48,8 @@ class InputSystem {
     Vec2 mousePosition() const { return mouse_; }
     Vec2 mouseScrollDelta() const { return wheel_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
-    Touch GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }
+    // A touch that is not there reads as an ended one at the origin.
+    Touch GetTouch(int index) const;
     bool GetKeyDown(Key key) const;
     bool anyKeyDown() const { return anyKeyDown_; }
 

@@ -6,6 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextSpriteAsset.h"
 
@@ -23,17 +24,7 @@ class Text : public Graphic {
   public:
     static constexpr const char* kDefaultFont = "fonts/comfortaa_regular.ttf";
 
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
+    using Alignment = TextAnchor;
 
     std::string text;
     std::string font = kDefaultFont;

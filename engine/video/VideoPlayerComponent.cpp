@@ -9,6 +9,7 @@
 
 namespace engine {
 
+VideoPlayerComponent::VideoPlayerComponent() = default;
 VideoPlayerComponent::~VideoPlayerComponent() = default;
 
 void VideoPlayerComponent::Make() {

@@ -25,6 +25,7 @@ class VideoPlayerComponent : public Component {
     Event<> loopPointReached;
     Event<const std::string&> errorReceived;
 
+    VideoPlayerComponent();
     ~VideoPlayerComponent() override;
 
     // An asset folder holding "clip.json".

@@ -108,13 +108,19 @@ std::pair<int, int> FinanceManager::AddToValue(FinanceElementData& element, Fina
     return {old, updated};
 }
 
-void FinanceManager::IncreaseFinance(FinanceType financeType, int amount) {
+FinanceElementData* FinanceManager::ChangeableElement(FinanceType financeType, int amount) const {
     FinanceElementData* element = GetFinanceElement(financeType);
-    if (!element) return;
+    if (!element) return nullptr;
     if (amount < 0) {
         engine::Log::Warning(std::string(kLogNegativeAmount) + std::to_string(amount));
-        return;
+        return nullptr;
     }
+    return element;
+}
+
+void FinanceManager::IncreaseFinance(FinanceType financeType, int amount) {
+    FinanceElementData* element = ChangeableElement(financeType, amount);
+    if (!element) return;
     auto [old, updated] = AddToValue(*element, financeType, amount);
     element->displayValue = updated;
     OnIncreaseFinance.Invoke(financeType, amount, old, updated);
@@ -134,12 +140,8 @@ void FinanceManager::IncreaseWithEffect(FinanceType financeType, int amount, con
         IncreaseFinance(financeType, amount);
         return;
     }
-    FinanceElementData* element = GetFinanceElement(financeType);
+    FinanceElementData* element = ChangeableElement(financeType, amount);
     if (!element) return;
-    if (amount < 0) {
-        engine::Log::Warning(std::string(kLogNegativeAmount) + std::to_string(amount));
-        return;
-    }
     // The display keeps the old balance; the flying icons bring it up to the new one.
     auto [old, updated] = AddToValue(*element, financeType, amount);
     element->displayValue = old;
@@ -151,12 +153,8 @@ void FinanceManager::IncreaseWithEffect(FinanceType financeType, int amount, con
 }
 
 bool FinanceManager::DecreaseFinance(FinanceType financeType, int amount) {
-    FinanceElementData* element = GetFinanceElement(financeType);
+    FinanceElementData* element = ChangeableElement(financeType, amount);
     if (!element) return false;
-    if (amount < 0) {
-        engine::Log::Warning(std::string(kLogNegativeAmount) + std::to_string(amount));
-        return false;
-    }
     const int old = element->value.Value();
     if (old < amount) return false;
     element->value.SetValue(old - amount);

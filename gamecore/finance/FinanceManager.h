@@ -50,6 +50,8 @@ class FinanceManager : public SingletonAbstract<FinanceManager> {
     // Gives every currency its start value, or re-masks the saved one.
     void CheckData();
     void OnAppFocusFalse();
+    // The element a change of `amount` may apply to: none for a type without one or a negative amount.
+    FinanceElementData* ChangeableElement(FinanceType financeType, int amount) const;
     // Adds to the balance without passing the largest whole number; returns (old, new).
     std::pair<int, int> AddToValue(FinanceElementData& element, FinanceType financeType, int amount);
     void IncreaseWithEffect(FinanceType financeType, int amount, const engine::Vec3* startPos);

@@ -9,8 +9,8 @@
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/GameCoreData.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
-#include "gameplay/MainManager.h"
 #include "gameplay/controller/GameplayLevelController.h"
+#include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsManager.h"
 
 namespace Gameplays::Zorvik {

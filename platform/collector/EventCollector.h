@@ -6,7 +6,7 @@
 
 #include "platform/collector/CollectorSettings.h"
 #include "platform/collector/EventOutbox.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/net/HttpClient.h"
 
 namespace platform::collector {
 
@@ -30,12 +30,13 @@ class EventCollector {
     static constexpr const char* kEndpointRefused = "Event collector endpoint refused, events stay in ";
 
   private:
-    void OnAnswer(const http::HttpResult& result, size_t count);
+    void OnAnswer(const HttpResponse& response);
 
     CollectorSettings settings_;
     EventOutbox outbox_;
     Clock clock_;
-    http::CurlHttpClient client_;
+    // Dropping it (with the collector) aborts the transfer; the batch stays in the outbox.
+    std::shared_ptr<HttpOperation> request_;
     size_t inFlight_ = 0;
     double nextAttempt_ = 0;
     double backoff_;

@@ -18,6 +18,7 @@ struct HttpOperation::State {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     HttpResponse response;
     std::string url;
+    std::string postBody;
     double deadline = 0;
     size_t maxBody = 0;
     bool tooLarge = false;
@@ -213,7 +214,67 @@ bool HttpClient::IsLoopbackHost(std::string_view host) {
     return false;
 }
 
+namespace {
+struct UrlCheck {
+    std::string refusal;
+    std::string scheme;
+    bool loopback = false;
+};
+
+UrlCheck CheckUrl(const HttpRequest& request) {
+    UrlCheck check;
+    std::string host;
+    bool credentials = false;
+    if (CURLU* parsed = curl_url()) {
+        if (curl_url_set(parsed, CURLUPART_URL, request.url.c_str(), 0) == CURLUE_OK) {
+            char* part = nullptr;
+            if (curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) check.scheme = part;
+            curl_free(part);
+            part = nullptr;
+            if (curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) host = part;
+            curl_free(part);
+            for (CURLUPart secret : {CURLUPART_USER, CURLUPART_PASSWORD}) {
+                part = nullptr;
+                credentials |= curl_url_get(parsed, secret, &part, 0) == CURLUE_OK;
+                curl_free(part);
+            }
+        }
+        curl_url_cleanup(parsed);
+    }
+    if (check.scheme.empty() || host.empty()) {
+        check.refusal = HttpClient::kBadUrl;
+        return check;
+    }
+    // Credentials belong in a header from a setting, never in a link that ends up in logs.
+    if (credentials) {
+        check.refusal = HttpClient::kCredentials;
+        return check;
+    }
+    std::transform(check.scheme.begin(), check.scheme.end(), check.scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    check.loopback = HttpClient::IsLoopbackHost(host);
+    const bool plainAllowed = (request.allowInsecureLoopback && check.loopback) || request.allowPlainHttp;
+    if (check.scheme != "https" && !(check.scheme == "http" && plainAllowed))
+        check.refusal = HttpClient::kRefusedScheme + HttpClient::RedactUrl(request.url);
+    return check;
+}
+}  // namespace
+
+std::string HttpClient::UrlRefusal(const HttpRequest& request) {
+    return CheckUrl(request).refusal;
+}
+
 std::shared_ptr<HttpOperation> HttpClient::Get(HttpRequest request) {
+    return Start(std::move(request), nullptr);
+}
+
+std::shared_ptr<HttpOperation> HttpClient::Post(HttpRequest request, std::string body,
+                                                std::string contentType) {
+    request.headers.emplace_back("Content-Type", std::move(contentType));
+    return Start(std::move(request), &body);
+}
+
+std::shared_ptr<HttpOperation> HttpClient::Start(HttpRequest request, std::string* postBody) {
     auto state = std::make_shared<HttpOperation::State>();
     state->url = request.url;
     auto op = std::make_shared<HttpOperation>(state, state_);
@@ -223,26 +284,8 @@ std::shared_ptr<HttpOperation> HttpClient::Get(HttpRequest request) {
         return op;
     };
     if (engine::Application::offline()) return refuse(kOffline);
-
-    std::string scheme, host;
-    if (CURLU* parsed = curl_url()) {
-        if (curl_url_set(parsed, CURLUPART_URL, request.url.c_str(), 0) == CURLUE_OK) {
-            char* part = nullptr;
-            if (curl_url_get(parsed, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) scheme = part;
-            curl_free(part);
-            part = nullptr;
-            if (curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) host = part;
-            curl_free(part);
-        }
-        curl_url_cleanup(parsed);
-    }
-    if (scheme.empty() || host.empty()) return refuse(kBadUrl);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    const bool loopback = IsLoopbackHost(host);
-    const bool plainAllowed = (request.allowInsecureLoopback && loopback) || request.allowPlainHttp;
-    if (scheme != "https" && !(scheme == "http" && plainAllowed))
-        return refuse(kRefusedScheme + RedactUrl(request.url));
+    const UrlCheck check = CheckUrl(request);
+    if (!check.refusal.empty()) return refuse(check.refusal);
 
     CURL* easy = curl_easy_init();
     if (!easy) return refuse("Request refused: no transfer handle");
@@ -252,8 +295,17 @@ std::shared_ptr<HttpOperation> HttpClient::Get(HttpRequest request) {
     state->deadline = engine::Time::realtimeSinceStartup() + std::max(0.0, request.timeoutSeconds);
 
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, scheme == "https" ? "https" : "http");
+    if (postBody) {
+        state->postBody = std::move(*postBody);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, state->postBody.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(state->postBody.size()));
+        // No "100-continue" round trip before the body.
+        state->headerList = curl_slist_append(state->headerList, "Expect:");
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, check.scheme == "https" ? "https" : "http");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -264,9 +316,11 @@ std::shared_ptr<HttpOperation> HttpClient::Get(HttpRequest request) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, state.get());
-    if (loopback) {
-        // A loopback request never goes through a proxy and never follows a redirect away.
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+    // A loopback request never goes through a proxy.
+    if (check.loopback) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+    // Nothing follows a redirect away from loopback; a post is never re-sent elsewhere (turned
+    // into a GET it would look delivered while its body went nowhere).
+    if (check.loopback || postBody) {
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     } else {
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-// GET requests through libcurl's multi interface, advanced from the frame loop (each waiting
+// GET and POST requests through libcurl's multi interface, advanced from the frame loop (each waiting
 // caller polls once per frame); nothing blocks the main thread. Offline, nothing is sent.
 // Time-outs follow the engine's real-time clock as well as the wall clock.
 class HttpClient {
@@ -20,6 +20,8 @@ class HttpClient {
     static HttpClient& Shared();
 
     std::shared_ptr<HttpOperation> Get(HttpRequest request);
+    // Sends `body` as it is, with `contentType` as its Content-Type. Redirects are not followed.
+    std::shared_ptr<HttpOperation> Post(HttpRequest request, std::string body, std::string contentType);
     // Waits frame by frame until the answer (or failure) is there.
     static engine::Task<HttpResponse> Fetch(HttpRequest request);
 
@@ -32,15 +34,20 @@ class HttpClient {
     // Escapes a value for use inside a URL (tokens from settings).
     static std::string Escape(std::string_view value);
     static bool IsLoopbackHost(std::string_view host);
+    // Why the request's URL would be refused (empty when it may go out), without sending anything.
+    static std::string UrlRefusal(const HttpRequest& request);
 
     static constexpr const char* kOffline = "Request refused: offline";
     static constexpr const char* kRefusedScheme = "Request refused: only https is allowed: ";
     static constexpr const char* kBadUrl = "Request refused: malformed URL";
+    static constexpr const char* kCredentials = "Request refused: credentials in the URL";
     static constexpr const char* kTimeout = "Request timeout";
     static constexpr const char* kTooLarge = "Response body too large";
 
   private:
     HttpClient();
+    // A GET unless postBody is given.
+    std::shared_ptr<HttpOperation> Start(HttpRequest request, std::string* postBody);
     std::shared_ptr<HttpOperation::ClientState> state_;
 };
 

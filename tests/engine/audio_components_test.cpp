@@ -169,31 +169,30 @@ TEST_F(AudioComponentsTest, ClipDataLoadsOnRequestAtTheNextAudioUpdate) {
     EXPECT_EQ(AudioClipAsset::Load("../outside.wav"), nullptr);
 }
 
-TEST_F(AudioComponentsTest, MixerGroupsFromDataTakeDecibelsByParameterName) {
-    std::filesystem::create_directories(dataDir + "/data");
-    std::ofstream(dataDir + "/data/audio_mixer.json") << R"({"groups": [
-        {"name": "Master", "exposed": "Master_Volume"},
-        {"name": "SFX", "parent": "Master", "volume": -6, "exposed": "SFX_Volume"}]})";
-    AudioSystem* audio = AudioSystem::Current();
-    ASSERT_TRUE(audio->LoadMixer("data/audio_mixer.json"));
-    AudioMixer& mixer = audio->mixer();
+TEST_F(AudioComponentsTest, SourcesPlayThroughTheDevicesMixerGroups) {
+    AudioMixer& mixer = AudioSystem::Current()->mixer();
+    MixerGroup* master = mixer.AddGroup("Master", nullptr, 0, "Master_Volume");
+    MixerGroup* sfx = mixer.AddGroup("SFX", master, -6, "SFX_Volume");
+    EXPECT_TRUE(mixer.SetFloat("Master_Volume", -20));
     float db = 0;
     ASSERT_TRUE(mixer.GetFloat("SFX_Volume", db));
     EXPECT_FLOAT_EQ(db, -6);
-    EXPECT_TRUE(mixer.SetFloat("Master_Volume", -20));
-    EXPECT_FALSE(mixer.SetFloat("Voice_Volume", 0));
 
     source->clip = AudioClipAsset::FromPcm("tone", Tone(1));
-    source->outputAudioMixerGroup = mixer.FindGroup("SFX");
+    source->outputAudioMixerGroup = sfx;
     source->volume = 0.5f;
     source->Play();
-    Frames(1);
     AudioListener::SetVolume(0.5f);
     EXPECT_FLOAT_EQ(AudioListener::volume(), 0.5f);
-
-    std::ofstream(dataDir + "/data/broken_mixer.json") << R"({"groups": [{"name": "X", "parent": "Nope"}]})";
-    LogCapture log;
-    EXPECT_FALSE(audio->LoadMixer("data/broken_mixer.json"));
-    EXPECT_TRUE(log.Contains(AudioSystem::kLogBadMixer));
-    EXPECT_EQ(mixer.FindGroup("X"), nullptr);
+    const float expected = 0.5f * std::pow(10.f, -26.f / 20.f) * 0.5f;
+    EXPECT_NEAR(source->effectiveGain(), expected, 1e-5);
+    source->mute = true;
+    Frames(1);
+    EXPECT_FLOAT_EQ(source->effectiveGain(), 0);
+    source->mute = false;
+    // A group of another mixer is not taken: the source stays on its own.
+    AudioMixer other;
+    source->outputAudioMixerGroup = other.AddGroup("Stray");
+    Frames(1);
+    EXPECT_NEAR(source->effectiveGain(), expected, 1e-5);
 }

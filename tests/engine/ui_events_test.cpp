@@ -312,3 +312,28 @@ TEST_F(UiEventsTest, EventTriggerSeesPressDragAndReleaseInOrder) {
     InputSimulator::TapCanvas(*world, At(0, 0));
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click"}));
 }
+
+TEST_F(UiEventsTest, TouchesAreCountedAndTheFirstFingerActsAsTheMouse) {
+    int clicks = 0;
+    MakeButton("B", canvas->transform(), {0, 0}, &clicks);
+    Vec2 centre = CanvasScaler::CanvasToScreen(At(0, 0));
+    InputSimulator::PointerDown(centre, 0);
+    InputSimulator::PointerDown({10, 10}, 1);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(EventSystem::current()->IsPointerOverGameObject(0));
+    EXPECT_FALSE(EventSystem::current()->IsPointerOverGameObject(1));
+    InputSimulator::PointerMove({20, 10}, 1);
+    Frames(1);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    InputSimulator::PointerUp(centre, 0);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(5).phase, TouchPhase::Ended);  // no such finger
+}

@@ -21,7 +21,7 @@ class UiWorldTest : public WorldTest {
         assets = dataDir + "/assets";
         namespace fs = std::filesystem;
         fs::create_directories(assets + "/fonts");
-        fs::copy_file(std::string(ZORVIK_TEST_SOURCE_DIR) + "/engine/data/ui/fonts/comfortaa_regular.ttf",
+        fs::copy_file(std::string(ZORVIK_ASSETS_DIR) + "/fonts/comfortaa_regular.ttf",
                       assets + "/fonts/comfortaa_regular.ttf", fs::copy_options::overwrite_existing);
         engine::Resources::SetAssetsDir(assets);
         engine::Sprites::Clear();

@@ -18,12 +18,12 @@
 #include "gamecore/GameCoreDataManager.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
-#include "gameplay/MainManager.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/controller/GameplayLevelController.h"
 #include "gameplay/controller/IUiPlayPanel.h"
 #include "gameplay/effects/EffectManager.h"
+#include "gameplay/main/MainManager.h"
 #include "gameplay/tiles/TileAssetController.h"
 #include "gameplay/tiles/TileScr.h"
 #include "support/TestWorld.h"
@@ -65,6 +65,14 @@ inline std::string LevelText(const std::vector<std::vector<std::string>>& layers
     if (!extra.empty()) out << ", " << extra;
     out << "}";
     return out.str();
+}
+
+// `count` types cycling through 0 .. kinds - 1.
+inline std::vector<int> CycledTypes(int count, int kinds) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(i % kinds);
+    return out;
 }
 
 // The gameplay objects of the main scene on a fresh world, with a level folder of the test's

@@ -196,6 +196,10 @@ struct Refusal {
     const char* log;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
 class BoardRefusalTest : public BoardTest, public ::testing::WithParamInterface<Refusal> {};
 
 // A level that cannot be dealt is refused whole: logged, reported, nothing left on the board,

@@ -11,13 +11,14 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/collector/EventCollector.h"
-#include "platform/http/CurlHttpClient.h"
+#include "platform/net/HttpClient.h"
 #include "support/LoopbackCollector.h"
 #include "support/TestWorld.h"
 
+using platform::HttpClient;
+using platform::HttpRequest;
 using platform::collector::CollectorSettings;
 using platform::collector::EventCollector;
-using platform::http::CurlHttpClient;
 
 namespace {
 // The collector talks to loopback servers only; the rest of the tests run offline.
@@ -75,7 +76,7 @@ class EventCollectorTest : public WorldTest {
 };
 }  // namespace
 
-TEST(CurlHttpClientPolicy, OnlyVerifiedHttpsOrLoopbackHttp) {
+TEST(CollectorUrlPolicy, OnlyVerifiedHttpsOrLoopbackHttp) {
     struct Case {
         const char* url;
         bool allowed;
@@ -94,8 +95,13 @@ TEST(CurlHttpClientPolicy, OnlyVerifiedHttpsOrLoopbackHttp) {
         {"not a url", false},
         {"", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(CurlHttpClient::IsAllowedUrl(c.url), c.allowed) << c.url;
+    for (const Case& c : cases) {
+        // As the collector sends it: plain http allowed to loopback only.
+        HttpRequest request;
+        request.url = c.url;
+        request.allowInsecureLoopback = true;
+        EXPECT_EQ(HttpClient::UrlRefusal(request).empty(), c.allowed) << c.url;
+    }
 }
 
 TEST_F(EventCollectorTest, PostsBatchesInOrderAndEmptiesTheOutbox) {
@@ -204,7 +210,7 @@ TEST_F(EventCollectorTest, AnEndpointTheClientRefusesKeepsTheEventsAndIsNotRetri
         collector->Poll();
     }
     EXPECT_EQ(log.Count(EventCollector::kEndpointRefused), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, CurlHttpClient::kRefusedUrl));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, HttpClient::kRefusedScheme));
     EXPECT_EQ(collector->Pending(), 1u);
     EXPECT_EQ(OutboxLines().size(), 1u);
 }

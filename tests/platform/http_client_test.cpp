@@ -34,6 +34,14 @@ class HttpClientTest : public WorldTest {
             ++hits;
             res.set_content(std::string(4096, 'x'), "text/plain");
         });
+        server.server().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+            ++hits;
+            posted = req.body;
+            contentType = req.get_header_value("Content-Type");
+            expect = req.get_header_value("Expect");
+            res.status = 201;
+            res.set_content("stored", "text/plain");
+        });
         server.server().Get("/away", [this](const httplib::Request&, httplib::Response& res) {
             ++hits;
             res.set_redirect(server.Url("/time"));
@@ -58,6 +66,7 @@ class HttpClientTest : public WorldTest {
     LoopbackServer server;
     std::atomic<int> hits{0};
     std::string agent;
+    std::string posted, contentType, expect;
 };
 }  // namespace
 
@@ -105,6 +114,47 @@ TEST_F(HttpClientTest, OfflineSendsNothing) {
     auto response = Run(Loopback("/time"));
     EXPECT_EQ(response.result, HttpResult::Refused);
     EXPECT_EQ(response.error, HttpClient::kOffline);
+    EXPECT_EQ(hits.load(), 0);
+}
+
+TEST_F(HttpClientTest, PostSendsTheWholeBodyWithItsTypeInOneRoundTrip) {
+    // Large enough that libcurl would otherwise ask for "100-continue" first.
+    const char lines[] = "{\"a\":1}\n\0{\"b\":2}\n";
+    std::string body = std::string(lines, sizeof lines - 1) + std::string(2u << 20, 'x');
+    auto op = HttpClient::Shared().Post(Loopback("/echo"), body, "application/x-ndjson");
+    ASSERT_TRUE(PumpUntil(*world, [&] { return op->IsDone(); }));
+    const auto& response = op->response();
+    ASSERT_EQ(response.result, HttpResult::Success) << response.error;
+    EXPECT_EQ(response.status, 201);
+    EXPECT_EQ(response.body, "stored");
+    EXPECT_EQ(posted, body);
+    EXPECT_EQ(contentType, "application/x-ndjson");
+    EXPECT_EQ(expect, "");
+    EXPECT_EQ(hits.load(), 1);
+}
+
+TEST_F(HttpClientTest, PostIsRefusedWhereGetIs) {
+    struct Case {
+        const char* url;
+        bool offline;
+        const char* error;
+    };
+    const std::string local = server.Url("/echo");
+    const std::string withUser = "http://user:pw@127.0.0.1:" + std::to_string(server.port()) + "/echo";
+    for (const Case& c : {Case{local.c_str(), true, HttpClient::kOffline},
+                          Case{withUser.c_str(), false, HttpClient::kCredentials},
+                          Case{"http://10.0.0.1/collect", false, HttpClient::kRefusedScheme},
+                          Case{"not a url", false, HttpClient::kBadUrl}}) {
+        engine::Application::SetOffline(c.offline);
+        HttpRequest r = Loopback("/echo");
+        r.url = c.url;
+        auto op = HttpClient::Shared().Post(r, "{}", "application/json");
+        EXPECT_TRUE(op->IsDone()) << c.url;
+        EXPECT_EQ(op->response().result, HttpResult::Refused) << c.url;
+        EXPECT_TRUE(op->response().error.starts_with(c.error)) << op->response().error;
+        EXPECT_EQ(op->response().error.find("pw"), std::string::npos) << op->response().error;
+    }
+    EXPECT_EQ(HttpClient::Shared().ActiveCount(), 0u);
     EXPECT_EQ(hits.load(), 0);
 }
 

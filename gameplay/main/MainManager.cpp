@@ -1,4 +1,4 @@
-#include "gameplay/MainManager.h"
+#include "gameplay/main/MainManager.h"
 
 #include "framework/speed/GameSpeedManager.h"
 #include "gamecore/GameCoreAPI.h"
