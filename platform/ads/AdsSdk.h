@@ -18,7 +18,8 @@ class AdsSdk {
     using InitializationCallback = std::function<void()>;
     using InterstitialLoadCallback =
         std::function<void(std::shared_ptr<InterstitialAd>, const std::optional<AdError>&)>;
-    using RewardedLoadCallback = std::function<void(std::shared_ptr<RewardedAd>, const std::optional<AdError>&)>;
+    using RewardedLoadCallback =
+        std::function<void(std::shared_ptr<RewardedAd>, const std::optional<AdError>&)>;
 
     virtual ~AdsSdk() = default;
 

@@ -34,7 +34,8 @@ class ConsentForm {
 class ConsentSdk {
   public:
     using ErrorCallback = std::function<void(const std::optional<FormError>&)>;
-    using FormLoadCallback = std::function<void(std::shared_ptr<ConsentForm>, const std::optional<FormError>&)>;
+    using FormLoadCallback =
+        std::function<void(std::shared_ptr<ConsentForm>, const std::optional<FormError>&)>;
 
     virtual ~ConsentSdk() = default;
 

@@ -67,7 +67,8 @@ class FakeInterstitialAd : public InterstitialAd, public FakeFullScreenParts {
 
 class FakeRewardedAd : public RewardedAd, public FakeFullScreenParts {
   public:
-    FakeRewardedAd(FakeAdsSdk& sdk, std::string adUnitId) : FakeFullScreenParts(sdk, *this, std::move(adUnitId)) {}
+    FakeRewardedAd(FakeAdsSdk& sdk, std::string adUnitId)
+        : FakeFullScreenParts(sdk, *this, std::move(adUnitId)) {}
     bool CanShowAd() const override { return canShow && !shown; }
     void Show(RewardCallback userRewardEarned) override;
     void EarnReward(Reward reward = {"Reward", 1});
@@ -128,7 +129,8 @@ class FakeAdsSdk : public AdsSdk {
     void Initialize(const std::string& appId, InitializationCallback onComplete) override;
     void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                           InterstitialLoadCallback onLoaded) override;
-    void LoadRewarded(const std::string& adUnitId, const AdRequest& request, RewardedLoadCallback onLoaded) override;
+    void LoadRewarded(const std::string& adUnitId, const AdRequest& request,
+                      RewardedLoadCallback onLoaded) override;
     std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, const AdSize& size,
                                              AdPosition position) override;
     void Update() override;

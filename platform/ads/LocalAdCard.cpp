@@ -37,15 +37,15 @@ LocalAdCard* LocalAdCard::Open(Setup setup) {
     engine::Transform& root = canvas->transform();
 
     // The shade takes every press, so nothing under the card can be touched.
-    engine::ui::Image* shade = UiBuilder::CreateImage("Shade", root, nullptr, Color::FromRGBA8(10, 12, 16, 235));
+    engine::ui::Image* shade =
+        UiBuilder::CreateImage("Shade", root, nullptr, Color::FromRGBA8(10, 12, 16, 235));
     shade->rectTransform().Stretch();
 
     engine::ui::Image* panel =
         UiBuilder::CreateImage("Panel", root, nullptr, Color::FromRGBA8(245, 245, 240), {600, 900});
     engine::Transform& p = panel->transform();
-    engine::ui::Text* title =
-        UiBuilder::CreateText("Title", p, kTitle, 56, Color::FromRGBA8(40, 44, 52),
-                              engine::ui::Text::Alignment::MiddleCenter, {560, 90});
+    engine::ui::Text* title = UiBuilder::CreateText("Title", p, kTitle, 56, Color::FromRGBA8(40, 44, 52),
+                                                    engine::ui::Text::Alignment::MiddleCenter, {560, 90});
     title->rectTransform().SetAnchoredPosition({0, 330});
     const bool rewarded = setup.format == AdFormat::Rewarded;
     std::string kind = rewarded ? "Rewarded video" : "Interstitial";
@@ -108,7 +108,8 @@ void LocalAdCard::Refresh() {
     if (engine::ui::Button* b = close_.Get()) {
         b->gameObject().SetActive(closable());
         if (rewarded && rewarded_)
-            if (auto* label = b->gameObject().GetComponentInChildren<engine::ui::Text>()) label->SetText("Close");
+            if (auto* label = b->gameObject().GetComponentInChildren<engine::ui::Text>())
+                label->SetText("Close");
     }
 }
 

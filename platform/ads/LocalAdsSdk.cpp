@@ -18,7 +18,8 @@ void AnswerLoad(const std::shared_ptr<LocalAdsRuntime>& runtime, AdFormat format
     runtime->After(runtime->config().loadSeconds, [runtime, fill, personalised, adUnitId, onLoaded] {
         if (!onLoaded) return;
         if (!fill) {
-            onLoaded(nullptr, AdError{3, adUnitId.empty() ? LocalAdsSdk::kNoUnit : runtime->config().loadErrorMessage});
+            onLoaded(nullptr, AdError{3, adUnitId.empty() ? LocalAdsSdk::kNoUnit
+                                                          : runtime->config().loadErrorMessage});
             return;
         }
         onLoaded(std::make_shared<Ad>(runtime, personalised), std::nullopt);
@@ -28,7 +29,8 @@ void AnswerLoad(const std::shared_ptr<LocalAdsRuntime>& runtime, AdFormat format
 
 LocalAdsSdk::LocalAdsSdk() : LocalAdsSdk(LocalAdsConfig::Load()) {}
 
-LocalAdsSdk::LocalAdsSdk(const LocalAdsConfig& config) : runtime_(std::make_shared<LocalAdsRuntime>(config)) {}
+LocalAdsSdk::LocalAdsSdk(const LocalAdsConfig& config)
+    : runtime_(std::make_shared<LocalAdsRuntime>(config)) {}
 
 bool LocalAdsSdk::Personalised(const AdRequest& request) {
     if (request.Extra(AdRequest::kNonPersonalized).value_or("0") == "1") return false;
@@ -51,15 +53,16 @@ void LocalAdsSdk::LoadInterstitial(const std::string& adUnitId, const AdRequest&
 
 void LocalAdsSdk::LoadRewarded(const std::string& adUnitId, const AdRequest& request,
                                RewardedLoadCallback onLoaded) {
-    AnswerLoad<LocalRewardedAd>(runtime_, AdFormat::Rewarded, adUnitId, Personalised(request), std::move(onLoaded));
+    AnswerLoad<LocalRewardedAd>(runtime_, AdFormat::Rewarded, adUnitId, Personalised(request),
+                                std::move(onLoaded));
 }
 
 std::shared_ptr<BannerView> LocalAdsSdk::CreateBanner(const std::string& /*adUnitId*/, const AdSize& size,
                                                       AdPosition position) {
-    return std::make_shared<LocalBannerView>(runtime_, size, position,
-                                             LocalConsentStore::Stored().value_or(
-                                                 LocalConsentStore::Answer::NonPersonalised) ==
-                                                 LocalConsentStore::Answer::Personalised);
+    return std::make_shared<LocalBannerView>(
+        runtime_, size, position,
+        LocalConsentStore::Stored().value_or(LocalConsentStore::Answer::NonPersonalised) ==
+            LocalConsentStore::Answer::Personalised);
 }
 
 void LocalAdsSdk::Update() {

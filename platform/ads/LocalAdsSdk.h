@@ -20,7 +20,8 @@ class LocalAdsSdk : public AdsSdk {
     void Initialize(const std::string& appId, InitializationCallback onComplete) override;
     void LoadInterstitial(const std::string& adUnitId, const AdRequest& request,
                           InterstitialLoadCallback onLoaded) override;
-    void LoadRewarded(const std::string& adUnitId, const AdRequest& request, RewardedLoadCallback onLoaded) override;
+    void LoadRewarded(const std::string& adUnitId, const AdRequest& request,
+                      RewardedLoadCallback onLoaded) override;
     std::shared_ptr<BannerView> CreateBanner(const std::string& adUnitId, const AdSize& size,
                                              AdPosition position) override;
     void Update() override;

@@ -49,8 +49,8 @@ void LocalBannerView::Build() {
     bar->rectTransform().sizeDelta = {0, height};
     bar->rectTransform().SetAnchoredPosition({0, 0});
     std::string label = personalised_ ? "advertisement" : "advertisement (non-personalised)";
-    engine::ui::Text* text = UiBuilder::CreateText("Label", bar->transform(), label, 28,
-                                                   Color::FromRGBA8(90, 96, 104));
+    engine::ui::Text* text =
+        UiBuilder::CreateText("Label", bar->transform(), label, 28, Color::FromRGBA8(90, 96, 104));
     text->rectTransform().Stretch();
     text->raycastTarget = false;
     strip_ = &canvas->gameObject();

@@ -16,7 +16,8 @@ class LocalAdsRuntime;
 // impression, paid once the strip is on screen.
 class LocalBannerView : public BannerView, public std::enable_shared_from_this<LocalBannerView> {
   public:
-    LocalBannerView(std::shared_ptr<LocalAdsRuntime> runtime, AdSize size, AdPosition position, bool personalised);
+    LocalBannerView(std::shared_ptr<LocalAdsRuntime> runtime, AdSize size, AdPosition position,
+                    bool personalised);
     ~LocalBannerView() override;
 
     void LoadAd(const AdRequest& request) override;

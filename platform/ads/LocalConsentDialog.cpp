@@ -23,7 +23,8 @@ LocalConsentDialog* LocalConsentDialog::Open(AnswerCallback onAnswer) {
     engine::ui::Canvas* canvas = UiBuilder::CreateCanvas(kObjectName, kSortingOrder);
     world.DontDestroyOnLoad(&canvas->gameObject());
     engine::Transform& root = canvas->transform();
-    engine::ui::Image* shade = UiBuilder::CreateImage("Shade", root, nullptr, Color::FromRGBA8(10, 12, 16, 200));
+    engine::ui::Image* shade =
+        UiBuilder::CreateImage("Shade", root, nullptr, Color::FromRGBA8(10, 12, 16, 200));
     shade->rectTransform().Stretch();
     engine::ui::Image* panel =
         UiBuilder::CreateImage("Panel", root, nullptr, Color::FromRGBA8(250, 250, 248), {620, 620});
@@ -36,10 +37,12 @@ LocalConsentDialog* LocalConsentDialog::Open(AnswerCallback onAnswer) {
     body->rectTransform().SetAnchoredPosition({0, 50});
     engine::ui::Button* yes = UiBuilder::CreateButton("Consent", p, nullptr, "Consent", {420, 90}, 34);
     yes->rectTransform().SetAnchoredPosition({0, -140});
-    engine::ui::Button* no = UiBuilder::CreateButton("Do not consent", p, nullptr, "Do not consent", {420, 90}, 34);
+    engine::ui::Button* no =
+        UiBuilder::CreateButton("Do not consent", p, nullptr, "Do not consent", {420, 90}, 34);
     no->rectTransform().SetAnchoredPosition({0, -245});
     for (engine::ui::Button* b : {yes, no})
-        if (auto* image = b->gameObject().GetComponent<engine::ui::Image>()) image->color = Color::FromRGBA8(70, 120, 200);
+        if (auto* image = b->gameObject().GetComponent<engine::ui::Image>())
+            image->color = Color::FromRGBA8(70, 120, 200);
 
     auto* dialog = canvas->gameObject().AddComponent<LocalConsentDialog>();
     dialog->onAnswer_ = std::move(onAnswer);

@@ -34,8 +34,8 @@ void PlatformToast::Show(const std::string& text) {
     engine::ui::Canvas* canvas = UiBuilder::CreateCanvas(kObjectName, kSortingOrder);
     canvas->raycasting = false;
     engine::World::Current().DontDestroyOnLoad(&canvas->gameObject());
-    engine::ui::Image* pill =
-        UiBuilder::CreateImage("Pill", canvas->transform(), nullptr, Color::FromRGBA8(40, 40, 40, 220), {560, 80});
+    engine::ui::Image* pill = UiBuilder::CreateImage("Pill", canvas->transform(), nullptr,
+                                                     Color::FromRGBA8(40, 40, 40, 220), {560, 80});
     pill->raycastTarget = false;
     pill->rectTransform().Place({0.5f, 0.12f}, {560, 80});
     engine::ui::Text* label = UiBuilder::CreateText("Text", pill->transform(), text, 30, Color::White());
