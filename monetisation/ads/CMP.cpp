@@ -83,6 +83,7 @@ bool CMP::RequirePrivacyOptionsForm() {
 }
 
 void CMP::ShowPrivacyOptionsForm() {
+    MobileAdsEventExecutor::Initialize();
     ConsentSdk::Instance().ShowPrivacyOptionsForm([](const std::optional<FormError>& error) {
         if (!error) return;
         std::string message = error->message;
