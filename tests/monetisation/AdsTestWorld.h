@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/remote/GameRemoteAdConfig.h"
 #include "framework/remote/GameRemoteDataManager.h"
@@ -35,6 +36,9 @@ class AdsTest : public AnalyticsTest {
 
     void SetUp() override {
         AnalyticsTest::SetUp();
+        // Reachability is only asked here, never used: every SDK of these tests is a fake.
+        wasOffline = engine::Application::offline();
+        engine::Application::SetOffline(false);
         platform::NetworkReachability::SetOverride(true);
         auto adsFake = std::make_unique<platform::ads::FakeAdsSdk>();
         sdk = adsFake.get();
@@ -68,6 +72,7 @@ class AdsTest : public AnalyticsTest {
         platform::ads::AdsSdk::Install(nullptr);
         platform::ads::ConsentSdk::Install(nullptr);
         platform::NetworkReachability::SetOverride(std::nullopt);
+        engine::Application::SetOffline(wasOffline);
         platform::display::ScreenMetrics::SetOverride(std::nullopt);
         platform::toast::PlatformToast::SetPresenter(nullptr);
     }
@@ -127,4 +132,5 @@ class AdsTest : public AnalyticsTest {
     AdsManager* ads = nullptr;
     std::vector<std::string> toasts;
     int continuations = 0;
+    bool wasOffline = true;
 };
