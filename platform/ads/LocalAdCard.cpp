@@ -20,12 +20,22 @@ namespace {
 using engine::Color;
 using engine::ui::UiBuilder;
 
+std::optional<bool>& WindowOverride() {
+    static std::optional<bool> value;
+    return value;
+}
+
 std::string Whole(double seconds) {
     return std::to_string(static_cast<int>(std::ceil(std::max(seconds, 0.0))));
 }
 }  // namespace
 
+void LocalAdCard::OverrideHasWindow(std::optional<bool> hasWindow) {
+    WindowOverride() = hasWindow;
+}
+
 bool LocalAdCard::HasWindow() {
+    if (WindowOverride()) return *WindowOverride();
     engine::RenderDevice* device = engine::Renderer::CurrentDevice();
     return device && device->Kind() == engine::RenderBackend::Window;
 }

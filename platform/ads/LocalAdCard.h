@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -30,6 +31,8 @@ class LocalAdCard : public engine::Component {
     static LocalAdCard* Open(Setup setup);
     // Whether a window is there to show the card to (else cards close themselves).
     static bool HasWindow();
+    // Tests decide whether someone sits at a window; empty asks the renderer again.
+    static void OverrideHasWindow(std::optional<bool> hasWindow);
 
     void Update() override;
     // The close button (ignored until an interstitial's countdown has ended).
