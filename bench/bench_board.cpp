@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/Camera.h"
 #include "gamecore/GameCoreData.h"
+#include "gamecore/GameCoreDataManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
 #include "gameplay/board/LevelStruct.h"
 #include "gameplay/controller/GameplayController.h"
@@ -53,12 +54,13 @@ std::string LargestLevel(int& number) {
 
 struct Scene {
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-    GameCoreData core;
     GameplayObjectsBuilder::Objects objects;
     GameFlows::Main::MainManager* main = nullptr;
     Scene() {
         engine::Random::InitState(7);
-        GameCoreData::SetInstance(&core);
+        world->CreateGameObject("GameCoreDataManager")
+            ->AddComponent<GameCoreDataManager>()
+            ->OverrideExitingData(std::make_unique<GameCoreData>());
         objects = GameplayObjectsBuilder::Build(*world);
         main = world->CreateGameObject("MainManager")->AddComponent<GameFlows::Main::MainManager>();
         main->mainCamera = objects.camera;
@@ -66,10 +68,7 @@ struct Scene {
         world->StepFrames(1);
         objects.controller->LateStart();
     }
-    ~Scene() {
-        world.reset();
-        GameCoreData::SetInstance(nullptr);
-    }
+    ~Scene() { world.reset(); }
 };
 
 void BM_BuildLargestLevel(benchmark::State& state) {

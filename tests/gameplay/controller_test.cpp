@@ -1,6 +1,7 @@
 #include "GameplayFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "framework/app/GameManager.h"
 #include "gamecore/GameCoreAPI.h"
 #include "monetisation/ads/AdsManager.h"
 
@@ -83,9 +84,10 @@ TEST_F(ControllerTest, ARecordWhoseLevelIndexWasNeverSetIsReplaced) {
 }
 
 TEST_F(ControllerTest, TestModeOpensEveryLevel) {
-    GameplayController::SetTestModeProvider([] { return true; });
+    GameManager::SetEnableTestMode(true);
     core->gameplayData.reset();
     controller->LateStart();
+    GameManager::SetEnableTestMode(false);
     EXPECT_EQ(Data().fakeLevelIndex, 738);
     EXPECT_EQ(Data().HighestLevelIndex(), 738);
     EXPECT_EQ(Data().LevelIndex(), 738);
