@@ -116,7 +116,6 @@ class GameplayTest : public WorldTest {
 
     void TearDown() override {
         Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider(nullptr);
-        Gameplays::Zorvik::GameplayController::SetTestModeProvider(nullptr);
         world.reset();
         engine::Resources::SetAssetsDir(originalAssets);
         engine::Time::SetTimeScale(1);

@@ -1,6 +1,7 @@
 #include "GameplayFixture.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "framework/app/GameManager.h"
 #include "framework/remote/GameRemoteAdConfig.h"
 #include "framework/remote/GameRemoteDataManager.h"
 #include "framework/settings/GameSettingDataManager.h"
@@ -86,9 +87,10 @@ TEST_F(ControllerTest, ARecordWhoseLevelIndexWasNeverSetIsReplaced) {
 }
 
 TEST_F(ControllerTest, TestModeOpensEveryLevel) {
-    GameplayController::SetTestModeProvider([] { return true; });
+    GameManager::SetEnableTestMode(true);
     core->gameplayData.reset();
     controller->LateStart();
+    GameManager::SetEnableTestMode(false);
     EXPECT_EQ(Data().fakeLevelIndex, 738);
     EXPECT_EQ(Data().HighestLevelIndex(), 738);
     EXPECT_EQ(Data().LevelIndex(), 738);
