@@ -47,6 +47,7 @@ class MainManager : public SingletonAbstract<MainManager> {
         "This level is unavailable!\nPlease try again!";
     static constexpr const char* kFocusPausePref = "Focus_UiPauseGamePanel";
 
+    static constexpr const char* kLogStarted = "MainManager: main scene started";
     static constexpr const char* kLogStartupFailed = "MainManager: start-up stopped: ";
     static constexpr const char* kLogLevelNotCreated =
         "MainManager: the level could not be created, back home: ";
@@ -56,7 +57,7 @@ class MainManager : public SingletonAbstract<MainManager> {
     // --- editor values
     engine::Camera* mainCamera = nullptr;
     engine::Camera* uiCamera = nullptr;
-    engine::Ref<MyManager::GameUI::UiPanelAbstract> uiOtherQuickNotification;
+    engine::Ref<engine::Component> uiOtherQuickNotification;
     engine::Ref<engine::GameObject> fx1, fx2, fx3, fx4, fx5;
     AudioSoundIdentify bgm_ASI;
     AudioSoundIdentify button_ASI;
