@@ -4,6 +4,7 @@
 
 #include "audio/lightweight/AudioLightweightManager.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/framework/UiKit.h"
 #include "ui/framework/UiPanelAnimations.h"
 
