@@ -24,7 +24,6 @@
 #include "gamecore/themes/ThemeManager.h"
 #include "gamecore/unlimitedrewards/UnlimitedRewardsManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
-#include "gameplay/controller/GameplayController.h"
 #include "gameplay/effects/EffectSpriteAnimation.h"
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/TestLevelModeBtScr.h"
@@ -143,7 +142,6 @@ void BuildMainScene(engine::World& world) {
     BuildCore(world);
     Gameplays::Zorvik::GameplayObjectsBuilder::Objects gameplay =
         Gameplays::Zorvik::GameplayObjectsBuilder::Build(world);
-    Gameplays::Zorvik::GameplayController::SetTestModeProvider([] { return GameManager::EnableTestMode(); });
     MyManager::GameElements::AudioSystem::AudioObjectBuilder::BuildSoundLibrary(world);
 
     engine::GameObject* mainObj = world.CreateGameObject("MainManager");
