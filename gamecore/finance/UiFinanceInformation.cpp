@@ -7,9 +7,12 @@
 
 void UiFinanceInformation::OnEnable() {
     if (!isAdditionEvent) {
-        onIncrease = FinanceManager::OnIncreaseFinance.Subscribe([this](FinanceType, int, int, int) { UiUpdate(); });
-        onDecrease = FinanceManager::OnDecreaseFinance.Subscribe([this](FinanceType, int, int, int) { UiUpdate(); });
-        onDisplay = FinanceManager::OnUpdateDisplayFinance.Subscribe([this](FinanceType, int) { UiUpdate(); });
+        onIncrease =
+            FinanceManager::OnIncreaseFinance.Subscribe([this](FinanceType, int, int, int) { UiUpdate(); });
+        onDecrease =
+            FinanceManager::OnDecreaseFinance.Subscribe([this](FinanceType, int, int, int) { UiUpdate(); });
+        onDisplay =
+            FinanceManager::OnUpdateDisplayFinance.Subscribe([this](FinanceType, int) { UiUpdate(); });
         isAdditionEvent = true;
     }
     if (auto* finance = FinanceManager::Instance(); finance && finance->IsInitialized()) UiUpdate();

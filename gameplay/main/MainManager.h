@@ -47,7 +47,6 @@ class MainManager : public SingletonAbstract<MainManager> {
         "This level is unavailable!\nPlease try again!";
     static constexpr const char* kFocusPausePref = "Focus_UiPauseGamePanel";
 
-    static constexpr const char* kLogStarted = "MainManager: main scene started";
     static constexpr const char* kLogStartupFailed = "MainManager: start-up stopped: ";
     static constexpr const char* kLogLevelNotCreated =
         "MainManager: the level could not be created, back home: ";
@@ -57,6 +56,7 @@ class MainManager : public SingletonAbstract<MainManager> {
     // --- editor values
     engine::Camera* mainCamera = nullptr;
     engine::Camera* uiCamera = nullptr;
+    // The toast is a plain scene component, not a managed panel.
     engine::Ref<engine::Component> uiOtherQuickNotification;
     engine::Ref<engine::GameObject> fx1, fx2, fx3, fx4, fx5;
     AudioSoundIdentify bgm_ASI;

@@ -27,7 +27,8 @@ void UiPopupDailyChallangeRewardedPanel::Setup(const engine::SpritePtr& trophieS
         trophy->sprite = trophieSpr;
         trophy->SetNativeSize();
     }
-    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(), &rewardedInfos);
+    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(),
+                              &rewardedInfos);
 }
 
 void UiPopupDailyChallangeRewardedPanel::OnOpenCompleted() {

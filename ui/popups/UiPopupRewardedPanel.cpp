@@ -23,7 +23,8 @@ void UiPopupRewardedPanel::Initialized() {
         if (auto* tile = uiRewardedItems[i].Get()) tile->Initialized(static_cast<int>(i));
 }
 
-void UiPopupRewardedPanel::Setup(const std::string& infoText, const std::vector<RewardedInfo>* rewardedInfos) {
+void UiPopupRewardedPanel::Setup(const std::string& infoText,
+                                 const std::vector<RewardedInfo>* rewardedInfos) {
     if (auto* info = info_TMP.Get()) {
         if (infoText.empty()) {
             info->text.clear();
@@ -33,7 +34,8 @@ void UiPopupRewardedPanel::Setup(const std::string& infoText, const std::vector<
             UiLocal::Set(info_TMP, infoText);
         }
     }
-    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(), rewardedInfos);
+    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(),
+                              rewardedInfos);
 }
 
 void UiPopupRewardedPanel::OnOpenCompleted() {
@@ -53,17 +55,17 @@ UiPopupRewardedPanel* UiPopupRewardedPanel::Build(engine::GameObject* parent) {
     auto* node = UiKit::Node(parent, "UiPopupRewardedPanel");
     auto* panel = node->AddComponent<UiPopupRewardedPanel>();
     UiPanelAnimations::Attach(*node, UiPanelAnimations::Popup());
-    auto* window = UiKit::PopupWindow(node, {680, 560}, "Rewards");
+    auto* window = UiKit::PopupWindow(node, {680, 520}, "Rewards");
     auto* info = UiKit::Label(window, "Info", "", 30);
-    UiKit::Place(&info->gameObject(), {0.5f, 1}, {600, 80}, {0, -140});
+    UiKit::Place(&info->gameObject(), {0.5f, 1}, {600, 70}, {0, -120});
     info->gameObject().SetActive(false);
     auto* row = UiKit::Node(window, "Rewards");
-    UiKit::Place(row, {0.5f, 0.5f}, {640, 180}, {0, 10});
+    UiKit::Place(row, {0.5f, 0.5f}, {640, 180}, {0, 20});
     auto* layout = row->AddComponent<engine::ui::HorizontalLayoutGroup>();
     layout->spacing = 12;
     layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     auto* claim = UiKit::TextButton(window, "ClaimBt", "button_green", "Claim", 42);
-    UiKit::Place(&claim->gameObject(), {0.5f, 0}, {280, 104}, {0, 86});
+    UiKit::Place(&claim->gameObject(), {0.5f, 0}, {280, 104}, {0, 80});
     claim->onClick.AddListener([panel] { panel->OnClick_BackBt(); });
     panel->info_TMP = info;
     panel->uiRewardedItems_Parent = row;

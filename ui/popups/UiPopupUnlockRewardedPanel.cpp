@@ -44,14 +44,16 @@ void UiPopupUnlockRewardedPanel::Setup_DailyChallenge(const std::vector<Rewarded
     UpdateLocal_TileTMP(kTitleDailyChallenge);
     if (auto* icon = iconImg.Get()) icon->gameObject().SetActive(false);
     ShowFeature(true, true, false, false);
-    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(), &rewardedInfos);
+    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(),
+                              &rewardedInfos);
 }
 
 void UiPopupUnlockRewardedPanel::Setup_Theme(const std::vector<RewardedInfo>& rewardedInfos) {
     UpdateLocal_TileTMP(kTitleTheme);
     if (auto* icon = iconImg.Get()) icon->gameObject().SetActive(false);
     ShowFeature(false, false, true, false);
-    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(), &rewardedInfos);
+    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(),
+                              &rewardedInfos);
 }
 
 void UiPopupUnlockRewardedPanel::Setup(const engine::SpritePtr& trophieSpr,
@@ -63,7 +65,8 @@ void UiPopupUnlockRewardedPanel::Setup(const engine::SpritePtr& trophieSpr,
         icon->gameObject().SetActive(true);
     }
     ShowFeature(false, false, false, false);
-    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(), &rewardedInfos);
+    UiRewardedItem::FillTiles(uiRewardedItems, uiRewardedItem_Prf, uiRewardedItems_Parent.Get(),
+                              &rewardedInfos);
 }
 
 void UiPopupUnlockRewardedPanel::Open(bool isSwitch) {
@@ -85,8 +88,8 @@ engine::Task<void> UiPopupUnlockRewardedPanel::IEOpenEffect() {
     co_await engine::WaitRealSeconds(kCloseDelaySeconds);
     if (auto* close = closeBtObj.Get()) close->SetActive(true);
     if (auto* caption = closeBtTMP.Get()) {
-        engine::Tweens::To([caption] { return caption->color.a; }, [caption](float a) { caption->color.a = a; },
-                           1.0f, kCloseFadeSeconds)
+        engine::Tweens::To([caption] { return caption->color.a; },
+                           [caption](float a) { caption->color.a = a; }, 1.0f, kCloseFadeSeconds)
             ->SetUpdate(true)
             .SetTarget(caption);
     }

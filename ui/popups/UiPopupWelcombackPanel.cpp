@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "audio/lightweight/AudioLightweightManager.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/framework/UiKit.h"
 #include "ui/framework/UiPanelAnimations.h"
@@ -50,9 +49,10 @@ UiPopupWelcombackPanel* UiPopupWelcombackPanel::Build(engine::GameObject* parent
     layout->spacing = 10;
     layout->childAlignment = engine::ui::TextAnchor::MiddleCenter;
     // the gift of a week away, as the home screen grants it
-    const std::pair<const char*, const char*> gift[] = {
-        {"icon_coin", "x2000"}, {"icon_booster_undo", "x10"}, {"icon_booster_hint", "x10"},
-        {"icon_booster_shuffle", "x10"}};
+    const std::pair<const char*, const char*> gift[] = {{"icon_coin", "x2000"},
+                                                        {"icon_booster_undo", "x10"},
+                                                        {"icon_booster_hint", "x10"},
+                                                        {"icon_booster_shuffle", "x10"}};
     for (const auto& [icon, amount] : gift) {
         UiRewardedItem* tile = UiRewardedItem::Build(row);
         tile->icon_Img->sprite = UiKit::Sprite(icon);

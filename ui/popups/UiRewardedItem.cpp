@@ -31,8 +31,9 @@ void UiRewardedItem::Initialized(int tileIndex) {
 
 void UiRewardedItem::Setup(const RewardedInfo& rewardedInfo, bool ads) {
     Item()->transform().SetLocalScale({0, 0, 1});
-    const ItemInfo* item = InventoryManager::Instance() ? InventoryManager::Instance()->GetItem(rewardedInfo.ItemType())
-                                                         : nullptr;
+    const ItemInfo* item = InventoryManager::Instance()
+                               ? InventoryManager::Instance()->GetItem(rewardedInfo.ItemType())
+                               : nullptr;
     if (item) {
         ShowIcon(item->IconSpr());
         std::string amount = RewardedManager::Instance()
@@ -55,7 +56,7 @@ void UiRewardedItem::ShowIcon(const engine::SpritePtr& sprite) {
     if (!icon) return;
     icon->overrideSprite = sprite;
     // an image without a picture would draw a plain block
-    icon->SetEnabled(sprite != nullptr);
+    icon->SetEnabled(sprite != nullptr || icon->sprite != nullptr);
 }
 
 void UiRewardedItem::Deactive() {
@@ -84,7 +85,8 @@ void UiRewardedItem::Effect() {
     if (auto* audio = AudioLightweightManager::Instance()) {
         // a later tile sounds higher, so a row of rewards rises like a scale
         if (auto* voice = audio->Play(effectAudioSoundIdentify))
-            if (auto* source = voice->AudioSource()) source->SetPitch(1.0f + 0.2f * static_cast<float>(index));
+            if (auto* source = voice->AudioSource())
+                source->SetPitch(1.0f + 0.2f * static_cast<float>(index));
     }
 }
 

@@ -25,12 +25,14 @@ void UiSparkleBurst::Play() {
         rt->SetAnchoredPosition({0, 0});
         spark->transform().SetLocalScale({0.4f, 0.4f, 1});
         spark->color.a = 1;
-        engine::Tweens::To([rt] { return rt->anchoredPosition(); }, [rt](engine::Vec2 p) { rt->SetAnchoredPosition(p); },
+        engine::Tweens::To([rt] { return rt->anchoredPosition(); },
+                           [rt](engine::Vec2 p) { rt->SetAnchoredPosition(p); },
                            engine::Vec2{std::cos(angle) * reach, std::sin(angle) * reach}, kSeconds)
             ->SetEase(engine::Ease::OutCubic)
             .SetUpdate(true)
             .SetTarget(this);
-        engine::Tweens::To([spark] { return spark->color.a; }, [spark](float a) { spark->color.a = a; }, 0.0f, kSeconds)
+        engine::Tweens::To([spark] { return spark->color.a; }, [spark](float a) { spark->color.a = a; }, 0.0f,
+                           kSeconds)
             ->SetEase(engine::Ease::InQuad)
             .SetUpdate(true)
             .SetTarget(this);
@@ -41,7 +43,9 @@ void UiSparkleBurst::Play() {
             .SetUpdate(true)
             .SetTarget(this);
     }
-    engine::Tweens::DelayedCall(kSeconds, [this] { playing = false; }, true)->SetTarget(this);
+    engine::Tweens::DelayedCall(
+        kSeconds, [this] { playing = false; }, true)
+        ->SetTarget(this);
 }
 
 void UiSparkleBurst::Stop() {

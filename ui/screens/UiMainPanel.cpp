@@ -50,11 +50,14 @@ using Orvane::MonetSystem::AdsManager;
 void UiMainPanel::UiUpdate() {
     UpdatePictureCard();
     ShowLockForms(dailyChallengeUnlockObj.Get(), dailyChallengeLockObj.Get(),
-                  UiUnlockLevels::DailyChallengeUnlockIconLevel(), UiUnlockLevels::DailyChallengeUnlockLevel());
+                  UiUnlockLevels::DailyChallengeUnlockIconLevel(),
+                  UiUnlockLevels::DailyChallengeUnlockLevel());
     ShowLockForms(themeUnlockObj.Get(), themeLockObj.Get(), UiUnlockLevels::ThemeUnlockIconLevel(),
                   UiUnlockLevels::ThemeUnlockLevel());
+    ShowLockTexts();
     GameRemoteAdConfig fallback;
-    const GameRemoteAdConfig* ads = GameRemoteAdConfig::Instance() ? GameRemoteAdConfig::Instance() : &fallback;
+    const GameRemoteAdConfig* ads =
+        GameRemoteAdConfig::Instance() ? GameRemoteAdConfig::Instance() : &fallback;
     // the caps allow one more ad than they say: the count is compared with "at most"
     if (auto* more = btnMoreCoin.Get())
         more->SetActive(ads->RWFreeCoin > 0 && GameSettingData::Ads_RWFreeCoinCount() <= ads->RWFreeCoin);
@@ -86,7 +89,10 @@ void UiMainPanel::UpdatePictureCard() {
     if (!info && jigsaw) info = jigsaw->GetJigsawInfo(jigsaw->TotalPicturesCount() - 1);
     if (!info) return;
     UpdateLocal_pictureNameTMP(info->PictureName());
-    if (auto* preview = jigsawPicturePreview_Img.Get()) preview->sprite = info->PreviewPictureSpr();
+    if (auto* preview = jigsawPicturePreview_Img.Get()) {
+        preview->sprite = info->PreviewPictureSpr();
+        preview->SetEnabled(preview->sprite != nullptr);
+    }
 }
 
 void UiMainPanel::UpdateWelcomeBack() {
@@ -110,7 +116,8 @@ void UiMainPanel::UpdateWelcomeBack() {
     GameManager::SaveGameDatas();
     if (auto* ui = GetUiManager()) ui->OpenPanel<UiPopupWelcombackPanel>();
     // once per absence
-    GameSettingData::SetGame_LastOpenTime_Ticks(MyManager::Networking::CheckRealTime::GetDateTime_Local().Ticks());
+    GameSettingData::SetGame_LastOpenTime_Ticks(
+        MyManager::Networking::CheckRealTime::GetDateTime_Local().Ticks());
 }
 
 // --- panel overrides
@@ -151,7 +158,8 @@ void UiMainPanel::StartLevel() {
 void UiMainPanel::OnClick_PlayBt() {
     if (!IsFree()) return;
     GameRemoteAdConfig fallback;
-    const GameRemoteAdConfig* ads = GameRemoteAdConfig::Instance() ? GameRemoteAdConfig::Instance() : &fallback;
+    const GameRemoteAdConfig* ads =
+        GameRemoteAdConfig::Instance() ? GameRemoteAdConfig::Instance() : &fallback;
     if (!ads->interBeginLevel) {
         StartLevel();
         return;
@@ -215,12 +223,20 @@ void UiMainPanel::OnUpdateString_jisawTitle_LSE(const std::string& value) {
 }
 
 void UiMainPanel::OnUpdateString_dailyChallengeLock_LSE(const std::string& value) {
-    stringBuilder = value + " " + std::to_string(UiUnlockLevels::DailyChallengeUnlockLevel());
-    if (auto* lock = dailyChallengeLockTMP.Get()) lock->text = stringBuilder;
+    dailyChallengeLock_LS = value;
+    ShowLockTexts();
 }
 
 void UiMainPanel::OnUpdateString_themeLock_LSE(const std::string& value) {
-    stringBuilder = value + " " + std::to_string(UiUnlockLevels::ThemeUnlockLevel());
+    themeLock_LS = value;
+    ShowLockTexts();
+}
+
+// Rebuilt at every refresh as well, so a new unlock level from the remote values shows at once.
+void UiMainPanel::ShowLockTexts() {
+    stringBuilder = dailyChallengeLock_LS + " " + std::to_string(UiUnlockLevels::DailyChallengeUnlockLevel());
+    if (auto* lock = dailyChallengeLockTMP.Get()) lock->text = stringBuilder;
+    stringBuilder = themeLock_LS + " " + std::to_string(UiUnlockLevels::ThemeUnlockLevel());
     if (auto* lock = themeLockTMP.Get()) lock->text = stringBuilder;
 }
 
@@ -245,7 +261,8 @@ engine::Task<void> UiMainPanel::TShowToast(std::string key, std::vector<std::str
 namespace {
 engine::ui::Text* CaptionOf(engine::ui::Button* button) {
     for (engine::Transform* child : button->transform().children())
-        if (child->gameObject().name() == "Caption") return child->gameObject().GetComponent<engine::ui::Text>();
+        if (child->gameObject().name() == "Caption")
+            return child->gameObject().GetComponent<engine::ui::Text>();
     return nullptr;
 }
 }  // namespace
@@ -289,6 +306,8 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     preview->preserveAspect = true;
     preview->raycastTarget = false;
     preview->color = engine::Color::White();
+    // no picture yet: the puzzle mark shows through
+    preview->SetEnabled(false);
     auto* pictureName = UiKit::Label(&card->gameObject(), "Name", "", 32, UiKit::kInk, true);
     UiKit::Place(&pictureName->gameObject(), {0.5f, 0}, {400, 50}, {0, 42});
     panel->jigsawPictureTitle_TMP = cardTitle;
@@ -296,22 +315,24 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     panel->jigsawPicturePreview_Img = preview;
 
     // the feature buttons either side of the card
-    auto* daily = UiScreenKit::FeatureButton(node, "DailyChallengeBt", "button_round_orange", "icon_calendar",
-                                             "Daily");
+    auto* daily =
+        UiScreenKit::FeatureButton(node, "DailyChallengeBt", "button_round_orange", "icon_calendar", "Daily");
     UiKit::Place(&daily->gameObject(), {0, 0.5f}, {112, 112}, {72, 150});
     daily->onClick.AddListener([panel] { panel->OnClick_DailyChallengeBt(); });
-    auto* dailyLocked =
-        UiScreenKit::FeatureButton(node, "DailyChallengeLockBt", "button_round_grey", "glyph_lock", "Level 50");
+    auto* dailyLocked = UiScreenKit::FeatureButton(node, "DailyChallengeLockBt", "button_round_grey",
+                                                   "glyph_lock", "Level 50");
     UiKit::Place(&dailyLocked->gameObject(), {0, 0.5f}, {112, 112}, {72, 150});
     dailyLocked->onClick.AddListener([panel] { panel->OnClick_DailyChallengeBt(); });
-    auto* theme = UiScreenKit::FeatureButton(node, "ThemeBt", "button_round_purple", "icon_palette", "Themes");
+    auto* theme =
+        UiScreenKit::FeatureButton(node, "ThemeBt", "button_round_purple", "icon_palette", "Themes");
     UiKit::Place(&theme->gameObject(), {0, 0.5f}, {112, 112}, {72, -40});
     theme->onClick.AddListener([panel] { panel->OnClick_ThemeBt(); });
     auto* themeLocked =
         UiScreenKit::FeatureButton(node, "ThemeLockBt", "button_round_grey", "glyph_lock", "Level 6");
     UiKit::Place(&themeLocked->gameObject(), {0, 0.5f}, {112, 112}, {72, -40});
     themeLocked->onClick.AddListener([panel] { panel->OnClick_ThemeBt(); });
-    auto* moreCoin = UiScreenKit::FeatureButton(node, "MoreCoinBt", "button_round_green", "icon_coin", "Free");
+    auto* moreCoin =
+        UiScreenKit::FeatureButton(node, "MoreCoinBt", "button_round_green", "icon_coin", "Free");
     UiKit::Place(&moreCoin->gameObject(), {1, 0.5f}, {112, 112}, {-72, 150});
     moreCoin->onClick.AddListener([panel] { panel->OnClick_MoreCoinBt(); });
     UiKit::Icon(&moreCoin->gameObject(), "Ad", "icon_ad_badge", {50, 50}, {1, 1}, {-6, -6});
@@ -333,7 +354,8 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     UiKit::Place(&play->gameObject(), {0.5f, 0}, {420, 150}, {0, 230});
     play->onClick.AddListener([panel] { panel->OnClick_PlayBt(); });
 
-    UiLocal::Bind(node, "Picture {0}", [panel](const std::string& v) { panel->OnUpdateString_jisawTitle_LSE(v); });
+    UiLocal::Bind(node, "Picture {0}",
+                  [panel](const std::string& v) { panel->OnUpdateString_jisawTitle_LSE(v); });
     UiLocal::Bind(node, "Level", [panel](const std::string& v) {
         panel->OnUpdateString_dailyChallengeLock_LSE(v);
         panel->OnUpdateString_themeLock_LSE(v);

@@ -24,7 +24,8 @@ class UiMainPanel : public MyManager::GameUI::UiPanelAbstract, public IUiMainPan
     static constexpr int kWelcomeBackCoins = 2000;
     static constexpr int kWelcomeBackBoosters = 10;
     static constexpr int kWelcomeBackTheme = 17;
-    static constexpr const char* kLogNoWelcomeBackTheme = "UiMainPanel: no background theme 17 for the welcome-back gift";
+    static constexpr const char* kLogNoWelcomeBackTheme =
+        "UiMainPanel: no background theme 17 for the welcome-back gift";
 
     engine::Ref<engine::ui::Text> jigsawPictureTitle_TMP;
     engine::Ref<engine::ui::Text> jigsawPicture_TMP;
@@ -70,6 +71,7 @@ class UiMainPanel : public MyManager::GameUI::UiPanelAbstract, public IUiMainPan
     void UpdateLocal_InfoTMP(const std::string& key, std::vector<std::string> args);
     static engine::Task<void> TShowToast(std::string key, std::vector<std::string> args);
     void UpdatePictureCard();
+    void ShowLockTexts();
     void UpdateWelcomeBack();
     static void ShowLockForms(engine::GameObject* unlocked, engine::GameObject* locked, int iconLevel,
                               int unlockLevel);
@@ -78,6 +80,8 @@ class UiMainPanel : public MyManager::GameUI::UiPanelAbstract, public IUiMainPan
     bool canCallAppUpdate = false;
     bool wasCalledAppUpdate = false;
     std::string stringBuilder;
+    std::string dailyChallengeLock_LS = "Level";
+    std::string themeLock_LS = "Level";
 };
 
 }  // namespace GameFlows::Main::UI

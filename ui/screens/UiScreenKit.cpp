@@ -8,10 +8,10 @@ namespace GameFlows::Main::UI {
 using MyManager::GameUI::UiKit;
 
 UiScreenKit::CoinPill UiScreenKit::MakeCoinPill(engine::GameObject* parent, engine::Vec2 anchor,
-                                                engine::Vec2 offset) {
+                                                engine::Vec2 offset, float width) {
     CoinPill pill;
     pill.node = UiKit::Node(parent, "Coins");
-    UiKit::Place(pill.node, anchor, {230, 72}, offset);
+    UiKit::Place(pill.node, anchor, {width, 72}, offset);
     auto* back = UiKit::Image(pill.node, "Back", "panel_inner", engine::Color(0.16f, 0.1f, 0.06f, 0.72f));
     back->raycastTarget = false;
     UiKit::Icon(pill.node, "Icon", "icon_coin", {78, 78}, {0, 0.5f}, {10, 0});
@@ -34,8 +34,8 @@ engine::ui::Button* UiScreenKit::FeatureButton(engine::GameObject* parent, const
     return button;
 }
 
-engine::ui::Text* UiScreenKit::Badge(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                                     const std::string& text, float size) {
+engine::ui::Text* UiScreenKit::Badge(engine::GameObject* parent, const std::string& name,
+                                     const std::string& sprite, const std::string& text, float size) {
     auto* disc = UiKit::Image(parent, name, sprite);
     disc->raycastTarget = false;
     UiKit::Place(&disc->gameObject(), {1, 1}, {size, size}, {-size * 0.2f, -size * 0.2f});

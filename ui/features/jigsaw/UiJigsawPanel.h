@@ -4,10 +4,8 @@
 
 namespace GameFlows::Main::UI::Jigsaw {
 
-// Placeholder: the picture-puzzle collection screen. The screens reach it by class; until its issue builds and registers
-// it, opening or switching to it is refused with the
-// panel manager's warning.
-class UiJigsawPanel : public MyManager::GameUI::UiPanelAbstract {
-};
+// Placeholder: the picture-puzzle collection screen. The screens reach it by class; until its issue builds
+// and registers it, opening or switching to it is refused with the panel manager's warning.
+class UiJigsawPanel : public MyManager::GameUI::UiPanelAbstract {};
 
 }  // namespace GameFlows::Main::UI::Jigsaw
