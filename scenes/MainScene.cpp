@@ -10,8 +10,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiBuilder.h"
 #include "framework/app/GameManager.h"
 #include "gamecore/GameCoreDataManager.h"
 #include "gamecore/GameCoreManager.h"
@@ -28,23 +26,13 @@
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/TestLevelModeBtScr.h"
 #include "gameplay/main/TestOnly.h"
-#include "monetisation/ads/AdsManager.h"
-#include "scenes/MainScreensBuilder.h"
-#include "services/gameanalytics/GameAnalyticsManager.h"
-#include "ui/framework/LoadingCanvas.h"
 #include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
-#include "ui/popups/UiOtherQuickNotification.h"
+#include "ui/screens/MainSceneUi.h"
 
 namespace {
 using GameFlows::Main::MainManager;
 using MyManager::GameUI::UiKit;
-using MyManager::GameUI::UiManager;
 namespace lw = MyManager::GameElements::AudioSystem::LightweightSystem;
-
-constexpr int kScreensSortingOrder = 100;
-constexpr int kToastSortingOrder = 400;
-constexpr int kOverlaySortingOrder = 500;
 
 template <class T>
 T* Add(engine::World& world, const char* name) {
@@ -65,32 +53,13 @@ void BuildCore(engine::World& world) {
     Add<ChestManager>(world, "ChestManager");
 }
 
-// The panel manager on its canvas, its menus and pop-ups, the toast and the loading overlay.
-UiManager* BuildUi(engine::World& world, MainManager* main) {
-    engine::ui::Canvas* canvas = engine::ui::UiBuilder::CreateCanvas("UiCanvas", kScreensSortingOrder);
-    engine::GameObject* root = UiKit::Node(&canvas->gameObject(), "UiManager");
-    root->SetActive(false);
-    engine::GameObject* menus = UiKit::Node(root, "Menus");
-    engine::GameObject* popups = UiKit::Node(root, "Popups");
-    MainScreensBuilder::Build(menus, popups);
-    auto* ui = root->AddComponent<UiManager>();
-    ui->menusParent = menus;
-    ui->popupsParent = popups;
-    ui->screenReporter = [](const std::string& screen) {
-        MyManager::GameAnalytics::GameAnalyticsManager::SetCurrentScreen(screen);
-    };
-    ui->adsShowing = [] {
-        using Orvane::MonetSystem::AdsManager;
-        return AdsManager::IsInstanceExisting() && AdsManager::Instance()->isAdsShowing;
-    };
-    root->SetActive(true);
+// The interface: the screens under the panel manager, the toast and the loading overlay, and the
+// authors' level-set switch (shown only in their modes).
+void BuildUi(engine::World& world, MainManager* main) {
+    GameFlows::Main::UI::MainSceneUi::Objects ui = GameFlows::Main::UI::MainSceneUi::Build(world);
+    main->uiOtherQuickNotification = ui.toast;
 
-    main->uiOtherQuickNotification =
-        GameFlows::Main::UI::UiOtherQuickNotification::Build(world, kToastSortingOrder);
-    My_Manager::Game_UI::Scripts::LoadingCanvas::Build(world, kOverlaySortingOrder);
-
-    // The authors' level-set switch, shown only in their modes.
-    engine::GameObject* testOnly = UiKit::Node(&canvas->gameObject(), "TestOnly");
+    engine::GameObject* testOnly = UiKit::Node(&ui.canvas->gameObject(), "TestOnly");
     testOnly->SetActive(false);
     testOnly->AddComponent<GameFlows::Main::TestOnly>();
     engine::ui::Button* levelMode = UiKit::TextButton(testOnly, "LevelModeBt", "button_grey", "", 26);
@@ -99,7 +68,6 @@ UiManager* BuildUi(engine::World& world, MainManager* main) {
     levelModeBt->levelModeTMP = levelMode->gameObject().GetComponentInChildren<engine::ui::Text>(true);
     levelMode->onClick.AddListener([levelModeBt] { levelModeBt->OnClick_LevelModeBt(); });
     testOnly->SetActive(true);
-    return ui;
 }
 
 // Five bursts over the top of the board for a won level.
