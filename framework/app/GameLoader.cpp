@@ -60,7 +60,8 @@ void GameLoader::KillFades() {
 
 void GameLoader::Run() {
     if (contentTMP)
-        contentTMP->SetText(conentStrs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(conentStrs.size())))]);
+        contentTMP->SetText(
+            conentStrs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(conentStrs.size())))]);
     KillFades();
     if (bg_CanvasGroup) bg_CanvasGroup->alpha = 1;
     if (canvasGroup) canvasGroup->alpha = 1;

@@ -152,7 +152,8 @@ void GameManager::LoadPlugin() {
 
 engine::Task<void> GameManager::TWaitCatalogue() {
     try {
-        std::shared_ptr<engine::ContentOperation> op = engine::Content::InitializeAsync();
+        std::shared_ptr<engine::ContentOperation> op =
+            catalogueInitialization ? catalogueInitialization() : engine::Content::InitializeAsync();
         float remaining = kCatalogueTimeLimit;
         do {
             remaining -= engine::Time::unscaledDeltaTime();
@@ -174,7 +175,8 @@ engine::Task<void> GameManager::TWaitLocalisation() {
         float remaining = kLocalisationTimeLimit;
         do {
             remaining -= engine::Time::unscaledDeltaTime();
-            op = engine::Localization::InitializationOperation();
+            op = localisationInitialization ? localisationInitialization()
+                                            : engine::Localization::InitializationOperation();
             if (!op || op->IsDone()) break;
             co_await engine::NextFrame();
         } while (remaining > 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentOperation.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
 #include "framework/app/GuardedEvent.h"
@@ -32,6 +33,9 @@ class GameManager : public DontDestroySingletonAbstract<GameManager> {
     SafeBool enableRecordMode{false};
     // Started in this order by LoadPlugin, each in its own guard.
     std::vector<Plugin> plugins;
+    // The content catalogue's and the localisation tables' initialisation; empty: the engine's.
+    std::function<std::shared_ptr<engine::ContentOperation>()> catalogueInitialization;
+    std::function<std::shared_ptr<engine::ContentOperation>()> localisationInitialization;
     // Where the link texts come from (under assets/); missing values keep their built-in text.
     std::string linksAsset = "data/app_links.json";
 
@@ -110,7 +114,8 @@ class GameManager : public DontDestroySingletonAbstract<GameManager> {
     static constexpr const char* kLogFocusFalse = "OnApplicationFocus: False";
     static constexpr const char* kLogQuitFailed = "GameManager.TQuitGame: Application.Quit";
     static constexpr const char* kLogOpenUrlFailed = "GameManager.OpenURL: ";
-    static constexpr const char* kLogBadLinks = "GameManager: link settings unreadable, built-in links kept: ";
+    static constexpr const char* kLogBadLinks =
+        "GameManager: link settings unreadable, built-in links kept: ";
 
   protected:
     void LateAwake() override;

@@ -13,10 +13,17 @@ class ChestManager : public SingletonAbstract<ChestManager> {
     void LateStart() override;
 
     ::ChestData* ChestData() const { return chestData.get(); }
+    // Wins needed for the next chest: 4, 8, 4, 8, ... by chests opened.
+    int GetLevelChest_Require() const;
+    bool CanOpen_LevelChest() const;
+    // A newly won level counts toward the level chest: one win, capped at the requirement.
+    void Increase_LevelChest();
+    int LevelChestIncreases() const { return levelChestIncreases; }
 
   protected:
     void LateAwake() override {}
 
   private:
     std::shared_ptr<::ChestData> chestData;
+    int levelChestIncreases = 0;
 };

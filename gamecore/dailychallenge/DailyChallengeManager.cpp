@@ -18,3 +18,11 @@ MonthData* DailyChallengeManager::GetMonthData(std::chrono::year_month_day date)
     }
     return &currentMonthData;
 }
+
+std::string DailyChallengeManager::GetDailyChallengeLevelAsset(std::chrono::year_month_day) {
+    return {};
+}
+
+void DailyChallengeManager::WinGame(std::chrono::year_month_day) {}
+
+void DailyChallengeManager::LoseGame(std::chrono::year_month_day) {}

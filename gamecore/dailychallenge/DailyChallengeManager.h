@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "framework/core/SingletonAbstract.h"
 #include "gamecore/dailychallenge/DailyChallengeData.h"
@@ -17,6 +18,11 @@ class DailyChallengeManager : public SingletonAbstract<DailyChallengeManager> {
     ::DailyChallengeData* DailyChallengeData() const { return dailyChallengeData.get(); }
     // The current month after switching to the month of the date.
     MonthData* GetMonthData(std::chrono::year_month_day date);
+    // The level text of a date; empty when the date has none (always, until month content exists).
+    std::string GetDailyChallengeLevelAsset(std::chrono::year_month_day date);
+    // The day's result; kept once the daily-challenge issue builds the month records.
+    void WinGame(std::chrono::year_month_day date);
+    void LoseGame(std::chrono::year_month_day date);
 
   protected:
     void LateAwake() override {}

@@ -17,6 +17,8 @@ using MyManager::Gameplay::LoseReason;
 
 namespace {
 constexpr int kClearFrames = 48 + 1 + 16;
+// A won level's result screen comes 0.5 s after the fireworks start.
+constexpr int kWinScreenFrames = 32 + 1;
 
 class ControllerTest : public GameplayTest {
   protected:
@@ -31,7 +33,7 @@ class ControllerTest : public GameplayTest {
         StartLevel(index, fake);
         for (int i = 0; i < 6; ++i)
             Tap(Tile(static_cast<size_t>(i)));
-        Frames(kClearFrames + 1);
+        Frames(kClearFrames + 1 + kWinScreenFrames);
         ASSERT_TRUE(main->IsEnded());
         main->ClearLevel();
     }
@@ -86,14 +88,20 @@ TEST_F(ControllerTest, ARecordWhoseLevelIndexWasNeverSetIsReplaced) {
     EXPECT_TRUE(core->gameplayData->levelIndex.IsInitialized());
 }
 
-TEST_F(ControllerTest, TestModeOpensEveryLevel) {
+TEST_F(ControllerTest, TestModeOpensEveryLevelInTestBuildsOnly) {
     GameManager::SetEnableTestMode(true);
     core->gameplayData.reset();
     controller->LateStart();
     GameManager::SetEnableTestMode(false);
-    EXPECT_EQ(Data().fakeLevelIndex, 738);
-    EXPECT_EQ(Data().HighestLevelIndex(), 738);
-    EXPECT_EQ(Data().LevelIndex(), 738);
+    // The authors' switch exists in test-mode builds only.
+#ifdef ZORVIK_TEST_MODE
+    const int expected = 738;
+#else
+    const int expected = 0;
+#endif
+    EXPECT_EQ(Data().fakeLevelIndex, expected);
+    EXPECT_EQ(Data().HighestLevelIndex(), expected);
+    EXPECT_EQ(Data().LevelIndex(), expected);
 }
 
 TEST_F(ControllerTest, FirstWinOfLevelOneMovesEverythingOn) {

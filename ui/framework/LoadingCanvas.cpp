@@ -108,15 +108,15 @@ LoadingCanvas* LoadingCanvas::Build(engine::World& world, int sortingOrder) {
     shield->gameObject().SetActive(false);
 
     auto* field = UiKit::Node(root, "LoadingField");
-    UiKit::Place(field, {0.5f, 0.5f}, {150, 150});
-    UiKit::Image(field, "Backdrop", "panel_inner", engine::Color(0, 0, 0, 0.45f));
+    UiKit::Place(field, {0.5f, 0.5f}, {170, 170});
+    UiKit::Image(field, "Backdrop", "panel_inner", engine::Color(0.08f, 0.05f, 0.03f, 0.7f));
     auto* ring = UiKit::Node(field, "Spinner");
-    UiKit::Place(ring, {0.5f, 0.5f}, {96, 96});
+    UiKit::Place(ring, {0.5f, 0.5f}, {110, 110});
     const int dots = 8;
     for (int i = 0; i < dots; ++i) {
         float a = static_cast<float>(i) / dots * 6.2831853f;
-        auto* dot = UiKit::Icon(ring, "Dot", "spark_dot", {22, 22}, {0.5f, 0.5f},
-                                {std::cos(a) * 36, std::sin(a) * 36});
+        auto* dot = UiKit::Icon(ring, "Dot", "spark_dot", {34, 34}, {0.5f, 0.5f},
+                                {std::cos(a) * 44, std::sin(a) * 44});
         dot->color = engine::Color(1, 1, 1, 0.25f + 0.75f * static_cast<float>(dots - i) / dots);
     }
     auto* spin = ring->AddComponent<engine::Animator>();

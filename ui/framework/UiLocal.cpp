@@ -5,12 +5,15 @@
 namespace MyManager::GameUI {
 
 engine::Task<std::string> UiLocal::TGet(std::string key) {
-    std::string found = co_await engine::Localization::GetLocalizedStringAsync(kTable, key);
+    // Named tasks: GCC 12 may destroy string temporaries inside a co_await twice.
+    engine::Task<std::string> lookup = engine::Localization::GetLocalizedStringAsync(kTable, key);
+    std::string found = co_await lookup;
     co_return found.empty() ? key : found;
 }
 
 engine::Task<void> UiLocal::TSet(engine::Ref<engine::ui::Text> text, std::string key) {
-    std::string shown = co_await TGet(key);
+    engine::Task<std::string> lookup = TGet(std::move(key));
+    std::string shown = co_await lookup;
     if (auto* t = text.Get()) t->text = shown;
 }
 

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "ui/ScreensFixture.h"
+#include "ui/framework/LoadingCanvas.h"
+
+namespace screens_test {
+namespace {
+
+// Draws every screen offscreen and keeps a picture of each; a picture that is one flat colour
+// (nothing drawn) fails.
+class ScreensSmokeTest : public ScreensTest {
+  protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        InstallRenderer();
+        AddBackdrop();
+        CopyShippedLevel(1);
+        CopyShippedLevel(2);
+        const char* out = std::getenv("ZORVIK_SCREENS_OUT");
+        outDir = out ? out : (std::filesystem::temp_directory_path() / "zorvik-screens").string();
+        std::filesystem::create_directories(outDir);
+    }
+    void Picture(const std::string& name) {
+        FitBackdrop();
+        StartRendering();
+        renderer->CaptureNextFrame();
+        Frames(1);
+        ASSERT_TRUE(renderer->lastCapture().has_value()) << name;
+        const engine::Image img = *renderer->lastCapture();
+        // a drawn screen has many colours, spread over the picture
+        std::set<uint32_t> colours;
+        for (int y = 0; y < img.Height(); y += 7)
+            for (int x = 0; x < img.Width(); x += 7) {
+                engine::Rgba8 p = img.At(x, y);
+                colours.insert(static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
+            }
+        EXPECT_GT(colours.size(), 200u) << name << " looks blank";
+        const std::string path = outDir + "/" + name + ".png";
+        EXPECT_TRUE(renderer->WriteCapture(path)) << path;
+        EXPECT_TRUE(std::filesystem::exists(path));
+        StopRendering();
+    }
+    std::string outDir;
+};
+
+TEST_F(ScreensSmokeTest, EveryScreenDrawsSomething) {
+    StartUp();
+    Settle();
+    ASSERT_EQ(Top(), homePanel);
+    Picture("home");
+
+    Tap(homePanel, "PlayBt");
+    Settle();
+    ASSERT_EQ(Top(), playPanel);
+    Picture("play");
+
+    Tap(playPanel, "PauseBt");
+    Settle();
+    ASSERT_EQ(Top(), pausePanel);
+    Picture("pause");
+    Tap(pausePanel, "ResumeBt");
+    Settle();
+    ASSERT_EQ(Top(), playPanel);
+
+    controller->LoseGame(MyManager::Gameplay::LoseReason::NoSpace);
+    Settle(1.5);
+    ASSERT_EQ(Top(), losePanel);
+    Picture("lose");
+
+    Tap(losePanel, "ReplayBt");
+    Settle();
+    ASSERT_EQ(Top(), playPanel);
+    controller->WinGame();
+    Settle(3.0);
+    ASSERT_EQ(Top(), winPanel);
+    Picture("win");
+
+    rewardPanel->Setup(
+        "", std::vector<RewardedInfo>{{ItemType::Coin, 30}, {ItemType::Undo, 2}, {ItemType::Hint, 1}});
+    ASSERT_TRUE(ui->OpenPanel(rewardPanel));
+    Settle(1.5);
+    Picture("reward");
+    rewardPanel->OnClick_BackBt();
+    Settle();
+
+    auto* unlock = ui->GetPanel<UiPopupUnlockRewardedPanel>();
+    unlock->Setup_DailyChallenge(
+        {{ItemType::Coin, 100}, {ItemType::Undo, 1}, {ItemType::Hint, 1}, {ItemType::Shuffle, 1}});
+    ASSERT_TRUE(ui->OpenPanel(unlock));
+    Settle(3.0);
+    Picture("unlock");
+    unlock->OnClick_BackBt();
+    Settle();
+
+    auto* welcome = ui->GetPanel<UiPopupWelcombackPanel>();
+    ASSERT_TRUE(ui->OpenPanel(welcome));
+    Settle(1.5);
+    Picture("welcome_back");
+    welcome->OnClick_BackBt();
+    Settle();
+
+    auto* notice = ui->GetPanel<UiPopupNotificationPanel>();
+    notice->Setup("Lock", "Finish level 3 to unlock");
+    ASSERT_TRUE(ui->OpenPanel(notice));
+    Settle();
+    Picture("notification");
+    notice->OnClick_BackBt();
+    Settle();
+
+    sceneUi.toast->Setup("Unlock at Level 50");
+    Seconds(0.8);
+    Picture("toast");
+    Settle(2);
+
+    My_Manager::Game_UI::Scripts::LoadingCanvas::ShowLoadingAnimation();
+    Seconds(0.3);
+    Picture("loading");
+}
+
+}  // namespace
+}  // namespace screens_test

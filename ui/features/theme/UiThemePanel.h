@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/framework/UiPanelAbstract.h"
+
+namespace GameFlows::Main::UI::Theme {
+
+// Placeholder: the theme screen (backgrounds and tile icons). The screens reach it by class; until its issue
+// builds and registers it, opening or switching to it is refused with the panel manager's warning.
+class UiThemePanel : public MyManager::GameUI::UiPanelAbstract {};
+
+}  // namespace GameFlows::Main::UI::Theme

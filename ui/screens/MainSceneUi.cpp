@@ -1,0 +1,99 @@
+#include "ui/screens/MainSceneUi.h"
+
+#include <memory>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextSpriteAsset.h"
+#include "gameplay/controller/GameplayLevelController.h"
+#include "gameplay/controller/IUiPlayPanel.h"
+#include "monetisation/ads/AdsManager.h"
+#include "services/gameanalytics/GameAnalyticsManager.h"
+#include "ui/framework/UiKit.h"
+#include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
+#include "ui/popups/UiPopupNotificationPanel.h"
+#include "ui/popups/UiPopupRewardedPanel.h"
+#include "ui/popups/UiPopupUnlockRewardedPanel.h"
+#include "ui/popups/UiPopupWelcombackPanel.h"
+#include "ui/screens/UiLoseGamePanel.h"
+#include "ui/screens/UiMainPanel.h"
+#include "ui/screens/UiPausePanel.h"
+#include "ui/screens/UiPlayPanel.h"
+#include "ui/screens/UiWinGamePanel.h"
+
+namespace GameFlows::Main::UI {
+
+using MyManager::GameUI::UiKit;
+using MyManager::GameUI::UiManager;
+using MyManager::GameUI::UiPanelAbstract;
+
+const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
+    static const std::vector<PanelEntry> registry = {
+        {"UiMainPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiMainPanel::Build(p); }},
+        {"UiPlayPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPlayPanel::Build(p); }},
+        {"UiWinGamePanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiWinGamePanel::Build(p); }},
+        {"UiLoseGamePanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiLoseGamePanel::Build(p); }},
+        {"UiPausePanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPausePanel::Build(p); }},
+        {"UiPopupNotificationPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupNotificationPanel::Build(p); }},
+        {"UiPopupRewardedPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupRewardedPanel::Build(p); }},
+        {"UiPopupUnlockRewardedPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupUnlockRewardedPanel::Build(p); }},
+        {"UiPopupDailyChallangeRewardedPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* {
+             return UiPopupDailyChallangeRewardedPanel::Build(p);
+         }},
+        {"UiPopupWelcombackPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupWelcombackPanel::Build(p); }},
+    };
+    return registry;
+}
+
+void MainSceneUi::InstallHooks(UiManager& uiManager) {
+    uiManager.screenReporter = [](const std::string& screenName) {
+        MyManager::GameAnalytics::GameAnalyticsManager::SetCurrentScreen(screenName);
+    };
+    uiManager.adsShowing = [] {
+        using Orvane::MonetSystem::AdsManager;
+        return AdsManager::IsInstanceExisting() && AdsManager::Instance()->isAdsShowing;
+    };
+    Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider(
+        []() -> Gameplays::Zorvik::IUiPlayPanel* {
+            UiManager* ui = UiManager::Instance();
+            return ui ? ui->GetPanelAs<Gameplays::Zorvik::IUiPlayPanel>() : nullptr;
+        });
+    if (!engine::ui::TextSpriteAsset::Default()) {
+        auto glyphs = std::make_shared<engine::ui::TextSpriteAsset>();
+        glyphs->sprites.push_back(UiKit::Sprite("icon_coin"));
+        engine::ui::TextSpriteAsset::SetDefault(glyphs);
+    }
+}
+
+MainSceneUi::Objects MainSceneUi::Build(engine::World& world) {
+    Objects out;
+    auto* root = world.CreateGameObject("UiCanvas");
+    root->SetActive(false);
+    root->AddComponent<engine::ui::RectTransform>();
+    out.canvas = root->AddComponent<engine::ui::Canvas>();
+    out.canvas->sortingOrder = kCanvasOrder;
+    out.menus = UiKit::Node(root, "Menus");
+    out.popups = UiKit::Node(root, "Popups");
+    for (const PanelEntry& entry : Registry())
+        if (UiPanelAbstract* panel = entry.build(entry.popup ? out.popups : out.menus))
+            out.panels.push_back(panel);
+    out.uiManager = root->AddComponent<UiManager>();
+    out.uiManager->menusParent = out.menus;
+    out.uiManager->popupsParent = out.popups;
+    InstallHooks(*out.uiManager);
+    root->SetActive(true);
+    out.toast = UiOtherQuickNotification::Build(world, kToastOrder);
+    out.loadingCanvas = My_Manager::Game_UI::Scripts::LoadingCanvas::Build(world, kLoadingOrder);
+    return out;
+}
+
+}  // namespace GameFlows::Main::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace GameFlows::Main::UI {
+
+// How the end-of-level and pause screens leave: through an interstitial when the remote flag
+// asks for one, directly otherwise (a flag that is off must never leave the player stuck), and
+// back to the screen the mode came from.
+class UiScreenFlow {
+  public:
+    static constexpr const char* kLogNoModeHome = "UiScreenFlow: no daily-challenge screen, going home";
+
+    // With `ask` the continuation is the interstitial's close action (it runs whether or not an
+    // ad shows); without, it runs at once.
+    static void Leave(bool ask, const std::string& placement, const std::function<void()>& next);
+    // Normal mode: the home screen; daily challenge: the daily-challenge screen (the home screen
+    // while that one is missing); both clear the level once the current screen has closed.
+    // Other modes: nothing.
+    static void SwitchToModeHome();
+};
+
+}  // namespace GameFlows::Main::UI

@@ -1,0 +1,47 @@
+#include "ui/screens/UiScreenKit.h"
+
+#include "gamecore/finance/UiFinanceInformation.h"
+#include "ui/framework/UiKit.h"
+
+namespace GameFlows::Main::UI {
+
+using MyManager::GameUI::UiKit;
+
+UiScreenKit::CoinPill UiScreenKit::MakeCoinPill(engine::GameObject* parent, engine::Vec2 anchor,
+                                                engine::Vec2 offset, float width) {
+    CoinPill pill;
+    pill.node = UiKit::Node(parent, "Coins");
+    UiKit::Place(pill.node, anchor, {width, 72}, offset);
+    auto* back = UiKit::Image(pill.node, "Back", "panel_inner", engine::Color(0.16f, 0.1f, 0.06f, 0.72f));
+    back->raycastTarget = false;
+    UiKit::Icon(pill.node, "Icon", "icon_coin", {78, 78}, {0, 0.5f}, {10, 0});
+    pill.amount = UiKit::Title(pill.node, "Amount", "0", 34);
+    UiKit::Stretch(&pill.amount->gameObject(), 52, 52, 4, 8);
+    auto* info = pill.node->AddComponent<UiFinanceInformation>();
+    info->financeType = FinanceType::Coin;
+    info->amount_TMP = pill.amount;
+    pill.plus = UiKit::IconButton(pill.node, "PlusBt", "button_round_green", "glyph_plus", 0.6f);
+    UiKit::Place(&pill.plus->gameObject(), {1, 0.5f}, {64, 64}, {-4, 0});
+    return pill;
+}
+
+engine::ui::Button* UiScreenKit::FeatureButton(engine::GameObject* parent, const std::string& name,
+                                               const std::string& sprite, const std::string& icon,
+                                               const std::string& caption, float size) {
+    auto* button = UiKit::IconButton(parent, name, sprite, icon, 0.62f);
+    auto* label = UiKit::Title(&button->gameObject(), "Caption", caption, 26);
+    UiKit::Place(&label->gameObject(), {0.5f, 0}, {size + 60, 36}, {0, -14});
+    return button;
+}
+
+engine::ui::Text* UiScreenKit::Badge(engine::GameObject* parent, const std::string& name,
+                                     const std::string& sprite, const std::string& text, float size) {
+    auto* disc = UiKit::Image(parent, name, sprite);
+    disc->raycastTarget = false;
+    UiKit::Place(&disc->gameObject(), {1, 1}, {size, size}, {-size * 0.2f, -size * 0.2f});
+    auto* label = UiKit::Title(&disc->gameObject(), "Count", text, size * 0.52f);
+    UiKit::Stretch(&label->gameObject(), 2, 2, 2, 6);
+    return label;
+}
+
+}  // namespace GameFlows::Main::UI
