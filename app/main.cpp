@@ -1,7 +1,9 @@
-#include <chrono>
-#include <thread>
+#include <memory>
 
 #include "app/AppOptions.h"
+#include "audio/AudioObjectBuilder.h"
+#include "audio/output/SoundEngine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/host/GameHost.h"
+#include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -21,27 +25,34 @@ int main(int argc, char** argv) {
     }
     engine::Files::SetDataDir(dataDir);
     engine::Log::OpenFile(dataDir);
+    engine::PlayerPrefs::Load();
     if (!options.assetsDir.empty()) engine::Resources::SetAssetsDir(options.assetsDir);
     engine::Application::SetOffline(options.offline);
     if (options.seed) engine::Random::InitState(*options.seed);
     engine::Log::Info("Zorvik " + engine::Application::version() + (options.headless ? " (headless)" : "") +
                       (options.offline ? " (offline)" : ""));
 
-    engine::World world;
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (int frame = 0; !world.quitRequested(); ++frame) {
-        if (options.frames >= 0 && frame >= options.frames) break;
-        double dt = 1.0 / 60.0;
-        if (!options.headless) {
-            auto now = Clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
-        }
-        world.Step(dt);
-        if (!options.headless) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    auto world = std::make_unique<engine::World>();
+    engine::GameHostOptions hostOptions;
+    hostOptions.headless = options.headless;
+    hostOptions.frames = options.frames;
+    hostOptions.screenshotPath = options.screenshot;
+    engine::GameHost host(*world, hostOptions);
+    if (!host.Start()) return 1;
+    std::unique_ptr<MyManager::GameElements::AudioSystem::DeviceSoundEngine> sound =
+        MyManager::GameElements::AudioSystem::AudioObjectBuilder::ConnectDevice(host.audio()->device());
+
+    GameScenes::Register(*world);
+    world->LoadScene(GameScenes::kLoadingIndex);
+    const int code = host.Run();
+
+    // A run that ends by its frame count leaves as a closed window does: everything is saved.
+    if (!world->quitRequested()) world->Quit();
     engine::PlayerPrefs::Save();
+    // The scene objects go before the sound engine and the devices they play on.
+    world.reset();
+    MyManager::GameElements::AudioSystem::SoundEngine::SetCurrent(nullptr);
+    sound.reset();
     engine::Log::CloseFile();
-    return 0;
+    return code;
 }

@@ -1,5 +1,6 @@
 #include "gameplay/GameplayObjectsBuilder.h"
 
+#include "audio/lightweight/AudioSoundIdentifyTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene2d/Camera.h"
@@ -60,7 +61,9 @@ GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& wor
     }
 
     engine::GameObject* addSlotObj = world.CreateGameObject("AddSlot", &holder->transform());
-    addSlotObj->transform().SetLocalPosition({info.holderSize.x * 0.5f + 0.6f, 0, -0.5f});
+    // The button stands where the extra slot will be.
+    const engine::Vec2 extra = info.slots.back();
+    addSlotObj->transform().SetLocalPosition({extra.x, extra.y, -0.5f});
     engine::GameObject* addSlotBt = world.CreateGameObject("AddSlot Button", &addSlotObj->transform());
     auto* btPicture = addSlotBt->AddComponent<engine::SpriteRenderer>();
     btPicture->sprite = engine::Sprites::Load("ui/buttons/button_round_green.png");
@@ -77,6 +80,14 @@ GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& wor
     out.levelController = levelObj->AddComponent<GameplayLevelController>();
     out.levelController->raycast_LayerMask = 1 << info.tileLayer;
     out.levelController->addSlot = out.addSlot;
+    if (auto sounds =
+            MyManager::GameElements::AudioSystem::LightweightSystem::AudioSoundIdentifyTable::Load()) {
+        out.levelController->pickup_ASI = sounds->Get("pickup");
+        out.levelController->undo_ASI = sounds->Get("undo");
+        out.levelController->hint_ASI = sounds->Get("hint");
+        out.levelController->suffle_ASI = sounds->Get("shuffle");
+        out.levelController->collect_ASIs = sounds->GetList("collect");
+    }
     out.controller->levelController = out.levelController;
     return out;
 }

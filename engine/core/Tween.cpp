@@ -485,24 +485,23 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
-    int n = 0;
-    auto copy = tweens_;
-    for (auto& t : copy)
-        if (t->IsActive() && t->target() == target) {
-            t->Kill(complete);
-            ++n;
-        }
-    return n;
+    return KillWhere([target](const Tween& t) { return t.target() == target; }, complete);
 }
 
 int TweenManager::KillById(const std::string& id, bool complete) {
+    return KillWhere([&id](const Tween& t) { return t.id() == id; }, complete);
+}
+
+int TweenManager::KillWhere(const std::function<bool(const Tween&)>& match, bool complete) {
+    // Callbacks may add tweens while we go; those are not matched this time.
     int n = 0;
-    auto copy = tweens_;
-    for (auto& t : copy)
-        if (t->IsActive() && t->id() == id) {
-            t->Kill(complete);
-            ++n;
-        }
+    const size_t count = tweens_.size();
+    for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
+        if (!tweens_[i]->IsActive() || !match(*tweens_[i])) continue;
+        TweenHandle t = tweens_[i];
+        t->Kill(complete);
+        ++n;
+    }
     return n;
 }
 

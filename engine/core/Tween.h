@@ -174,6 +174,7 @@ class TweenManager {
     int KillById(const std::string& id, bool complete = false);
     void KillAll();
     bool IsTweening(const void* target) const;
+    int KillWhere(const std::function<bool(const Tween&)>& match, bool complete = false);
     size_t Count() const { return tweens_.size(); }
 
   private:

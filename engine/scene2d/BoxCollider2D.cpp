@@ -6,6 +6,20 @@
 #include "engine/core/World.h"
 
 namespace engine {
+namespace {
+// Enabled colliders of active objects, in enable order; queries scan only these.
+std::vector<BoxCollider2D*>& Enabled() {
+    static std::vector<BoxCollider2D*> list;
+    return list;
+}
+}  // namespace
+
+void BoxCollider2D::OnEnable() {
+    Enabled().push_back(this);
+}
+void BoxCollider2D::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 Rect BoxCollider2D::WorldBounds() const {
     Vec3 s = transform().lossyScale();
@@ -23,14 +37,14 @@ static bool InMask(const GameObject& g, int mask) {
 }
 
 BoxCollider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
-    for (BoxCollider2D* c : World::Current().FindObjectsOfType<BoxCollider2D>())
+    for (BoxCollider2D* c : Enabled())
         if (InMask(c->gameObject(), layerMask) && c->OverlapPoint(point)) return c;
     return nullptr;
 }
 
 std::vector<BoxCollider2D*> Physics2D::OverlapPointAll(Vec2 point, int layerMask) {
     std::vector<BoxCollider2D*> out;
-    for (BoxCollider2D* c : World::Current().FindObjectsOfType<BoxCollider2D>())
+    for (BoxCollider2D* c : Enabled())
         if (InMask(c->gameObject(), layerMask) && c->OverlapPoint(point)) out.push_back(c);
     return out;
 }

@@ -16,6 +16,9 @@ class BoxCollider2D : public Component {
 
     Rect WorldBounds() const;
     bool OverlapPoint(Vec2 point) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Point queries against enabled box colliders of active objects.

@@ -6,11 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "framework/app/GameManager.h"
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/GameCoreData.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
-#include "gameplay/main/MainManager.h"
 #include "gameplay/controller/GameplayLevelController.h"
+#include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsManager.h"
 
 namespace Gameplays::Zorvik {
@@ -22,11 +23,6 @@ using MyManager::Gameplay::LoseReason;
 using Type = MyManager::Gameplay::GameplayType;
 
 namespace {
-std::function<bool()>& TestMode() {
-    static std::function<bool()> provider;
-    return provider;
-}
-
 DayData* DayOf(std::chrono::year_month_day date) {
     auto* daily = DailyChallengeManager::Instance();
     if (!daily || !date.ok()) return nullptr;
@@ -36,10 +32,6 @@ DayData* DayOf(std::chrono::year_month_day date) {
     return &month->dayDatas[day - 1];
 }
 }  // namespace
-
-void GameplayController::SetTestModeProvider(std::function<bool()> provider) {
-    TestMode() = std::move(provider);
-}
 
 // ---------------------------------------------------------------- start-up
 
@@ -55,7 +47,7 @@ void GameplayController::LateStart() {
         gameplayData->HighestLevelIndex(0);
         if (core) core->gameplayData = gameplayData;
     }
-    if (TestMode() && TestMode()()) {
+    if (GameManager::EnableTestMode()) {
         gameplayData->fakeLevelIndex = totalLevel;
         gameplayData->HighestLevelIndex(totalLevel);
         gameplayData->LevelIndex(totalLevel);

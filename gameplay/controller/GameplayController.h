@@ -31,9 +31,6 @@ class GameplayController : public SingletonAbstract<GameplayController>,
     ::MyManager::Gameplay::GameplayType gameplayType = ::MyManager::Gameplay::GameplayType::Normal;
     GameplayLevelController* levelController = nullptr;
 
-    // The application's test mode (all levels open); installed by the application manager.
-    static void SetTestModeProvider(std::function<bool()> provider);
-
     // --- level lookup
     std::string GetLevelAssetDir(int levelIndex);
     std::optional<std::string> GetLevelAsset(int levelIndex);

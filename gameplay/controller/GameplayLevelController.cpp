@@ -11,12 +11,12 @@
 #include "engine/scene2d/BoxCollider2D.h"
 #include "engine/scene2d/Camera.h"
 #include "framework/extensions/ExtList.h"
-#include "gameplay/main/MainManager.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/controller/IUiPlayPanel.h"
 #include "gameplay/effects/EffectManager.h"
 #include "gameplay/effects/FXCollect.h"
+#include "gameplay/main/MainManager.h"
 #include "gameplay/tiles/TileAssetController.h"
 #include "gameplay/tiles/TileScr.h"
 #include "platform/haptics/Haptics.h"
@@ -673,6 +673,7 @@ void GameplayLevelController::InitCombo() {
 }
 
 void GameplayLevelController::SetCombo() {
+    // 10 s for the first two triples of a combo, then a second less per triple down to 3 s.
     const int c = comboCount;
     comboCount = c + 1;
     comboTime = comboTimeCd =
@@ -771,11 +772,13 @@ bool GameplayLevelController::CanHint() {
         return false;
     }
     if (n > e + 6) return false;
+    // A pair counts only when the board still holds its third tile: binding a pair nothing can
+    // complete would leave it bound for good.
     for (int k = 0; k + 1 < n; ++k) {
         TileScr* a = tray[static_cast<size_t>(k)];
         TileScr* b = tray[static_cast<size_t>(k + 1)];
-        if (a->tileTypeId == b->tileTypeId && a->CanCollect() && b->CanCollect())
-            if (n < e + 6 || CanHint(a->tileTypeId)) return true;
+        if (a->tileTypeId == b->tileTypeId && a->CanCollect() && b->CanCollect() && CanHint(a->tileTypeId))
+            return true;
     }
     if (n == e + 6) return false;
     if (n == 1) return tray[0]->CanCollect() && CanHint(tray[0]->tileTypeId);
@@ -799,7 +802,8 @@ void GameplayLevelController::SetItemHint() {
             for (int k = 0; k + 1 < n && !done; ++k) {
                 TileScr* a = tileScrs_Pickedups[static_cast<size_t>(k)];
                 TileScr* b = tileScrs_Pickedups[static_cast<size_t>(k + 1)];
-                if (a->tileTypeId == b->tileTypeId && a->CanCollect() && b->CanCollect()) {
+                if (a->tileTypeId == b->tileTypeId && a->CanCollect() && b->CanCollect() &&
+                    CanHint(a->tileTypeId)) {
                     a->willCollect = b->willCollect = true;
                     ItemHint(a->tileTypeId, 1);
                     done = true;

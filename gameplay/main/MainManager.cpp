@@ -154,6 +154,7 @@ engine::Task<void> MainManager::TStartSteps() {
     if (auto* settings = MyManager::GameSetting::GameSettingManager::Instance()) settings->ActiveTimeUpdate();
 
     isInitialized = true;
+    engine::Log::Info(kLogStarted);
     GameManager::SaveGameDatas();
     PlayAudio_BGM();
     if (auto* update = MyManager::Platforms::GooglePlays::GooglePlayUpdate::Instance())

@@ -47,6 +47,7 @@ class MainManager : public SingletonAbstract<MainManager> {
         "This level is unavailable!\nPlease try again!";
     static constexpr const char* kFocusPausePref = "Focus_UiPauseGamePanel";
 
+    static constexpr const char* kLogStarted = "MainManager: main scene started";
     static constexpr const char* kLogStartupFailed = "MainManager: start-up stopped: ";
     static constexpr const char* kLogLevelNotCreated =
         "MainManager: the level could not be created, back home: ";

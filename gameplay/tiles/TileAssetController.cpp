@@ -6,9 +6,9 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "framework/extensions/ExtList.h"
-#include "gameplay/main/MainManager.h"
 #include "gameplay/common/HtmlColor.h"
 #include "gameplay/effects/EffectObjInfo.h"
+#include "gameplay/main/MainManager.h"
 #include "gameplay/tiles/TileAssetsInfo.h"
 #include "gameplay/tiles/TileScr.h"
 
@@ -105,25 +105,32 @@ engine::SpritePtr TileAssetController::GetIcon(int iconIndex, bool isJoker, bool
     return themeIcons[static_cast<size_t>(iconIndex)];
 }
 
-void TileAssetController::SetMainColor(int /*numId*/, engine::SpriteRenderer* boxRenderer,
+void TileAssetController::SetMainColor(int numId, engine::SpriteRenderer* boxRenderer,
                                        engine::SpriteRenderer* iconRenderer, engine::Color color,
                                        float time) {
     if (!boxRenderer) return;
-    engine::World& world = engine::World::Current();
-    // The colour tweens of a tile are keyed on its box, so a new tint replaces a running one.
-    world.tweens().Kill(boxRenderer);
+    TileScr* tile = numId >= 0 && numId < static_cast<int>(tileScrs.size())
+                        ? tileScrs[static_cast<size_t>(numId)]
+                        : nullptr;
+    // A new tint replaces a running one.
+    if (tile)
+        tile->KillColorTweens();
+    else
+        engine::World::Current().tweens().Kill(boxRenderer);
     if (time <= 0) {
         boxRenderer->color = color;
         if (iconRenderer) iconRenderer->color = color;
         return;
     }
-    engine::Tweens::To([boxRenderer] { return boxRenderer->color; },
-                       [boxRenderer](engine::Color c) { boxRenderer->color = c; }, color, time)
-        ->SetTarget(boxRenderer);
-    if (iconRenderer)
-        engine::Tweens::To([iconRenderer] { return iconRenderer->color; },
-                           [iconRenderer](engine::Color c) { iconRenderer->color = c; }, color, time)
-            ->SetTarget(boxRenderer);
+    auto box = engine::Tweens::To([boxRenderer] { return boxRenderer->color; },
+                                  [boxRenderer](engine::Color c) { boxRenderer->color = c; }, color, time);
+    box->SetTarget(boxRenderer);
+    if (tile) tile->TrackColorTween(box);
+    if (!iconRenderer) return;
+    auto icon = engine::Tweens::To([iconRenderer] { return iconRenderer->color; },
+                                   [iconRenderer](engine::Color c) { iconRenderer->color = c; }, color, time);
+    icon->SetTarget(boxRenderer);
+    if (tile) tile->TrackColorTween(icon);
 }
 
 Vec3 TileAssetController::GetPickedSlotPosition(int pickedIndex) const {

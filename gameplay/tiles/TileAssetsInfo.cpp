@@ -52,7 +52,7 @@ void ReadMaterial(const json& j, const char* key, TileMaterial& out) {
 std::vector<engine::Vec2> TileAssetsInfo::DefaultSlots() {
     std::vector<engine::Vec2> out;
     for (int k = 0; k < 8; ++k)
-        out.push_back({(static_cast<float>(k) - 3) * 1.035f, 0});
+        out.push_back({(static_cast<float>(k) - 3) * 1.0354f, 0.044f});
     return out;
 }
 

@@ -15,10 +15,10 @@ namespace Gameplays::Zorvik {
 // kit, tints, materials, easing curves, the tile template's sizes and the tray slot markers.
 struct TileAssetsInfo {
     int tileLayer = 8;
-    engine::Vec2 boxSize{1.6f, 1.75f};
-    engine::Vec2 boxOffset{0, -0.07f};
-    engine::Vec2 iconSize{1.12f, 1.12f};
-    engine::Vec2 iconOffset{0, 0.06f};
+    engine::Vec2 boxSize{1.63f, 1.78f};
+    engine::Vec2 boxOffset{0, -0.11f};
+    engine::Vec2 iconSize{1.18f, 1.18f};
+    engine::Vec2 iconOffset{0, 0};
     // Half-side 0.75: any half-side in (0.5, 1.02) gives the same covering, since layers sit
     // at multiples of 0.76 from each other.
     engine::Vec2 colliderSize{1.5f, 1.5f};

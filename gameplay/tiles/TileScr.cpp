@@ -22,10 +22,6 @@ Vec3 CubicBezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
     float u = 1 - t;
     return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
 }
-engine::TweenManager* Tweens() {
-    engine::World* w = engine::World::CurrentOrNull();
-    return w ? &w->tweens() : nullptr;
-}
 }  // namespace
 
 bool TileScr::Active() const {
@@ -125,6 +121,7 @@ void TileScr::Select() {
     selectTweener = engine::Tweens::To([t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); },
                                        Vec3::One() * 1.25f, 0.25f);
     selectTweener->SetTarget(trans);
+    TrackTween(selectTweener);
     SetSortingOrder(kTopSortingOrder);
 }
 
@@ -135,6 +132,7 @@ void TileScr::Deselect() {
     selectTweener = engine::Tweens::To([t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); },
                                        Vec3::One(), 0.25f);
     selectTweener->SetTarget(trans);
+    TrackTween(selectTweener);
     SetSortingOrder(kBoardSortingOrder);
 }
 
@@ -171,24 +169,25 @@ void TileScr::Pickup(int index, int num) {
                            1.f, GameplayLevelController::pickupTime);
     pathTweener->SetTarget(trans);
     if (assets) pathTweener->SetEase(assets->pickUpPos_Curve);
+    TrackTween(pathTweener);
 
     auto getEuler = [t] { return t->localEulerAngles(); };
     auto setEuler = [t](Vec3 v) { t->SetLocalEulerAngles(v); };
     const float half = GameplayLevelController::pickupTime * 0.5f;
     if (isMystery) {
         // The icon is swapped in while the tile is edge-on.
-        engine::Tweens::To(getEuler, setEuler, tileEulerAngleMystery, half)
-            ->SetTarget(trans)
-            .OnComplete([this] { OnPickup_Update(); });
-        engine::Tweens::To(getEuler, setEuler, tileEulerAngleDef, half)
-            ->SetDelay(half)
-            .SetTarget(trans)
-            .OnComplete([this] { OnPickupCompleted(); });
+        auto there = engine::Tweens::To(getEuler, setEuler, tileEulerAngleMystery, half);
+        there->SetTarget(trans).OnComplete([this] { OnPickup_Update(); });
+        TrackTween(there);
+        auto back = engine::Tweens::To(getEuler, setEuler, tileEulerAngleDef, half);
+        back->SetDelay(half).SetTarget(trans).OnComplete([this] { OnPickupCompleted(); });
+        TrackTween(back);
     } else {
         // The landing follows this rotation, so it comes on time even when a re-seat cut the path.
-        engine::Tweens::To(getEuler, setEuler, tileEulerAngleDef, GameplayLevelController::pickupTime)
-            ->SetTarget(trans)
-            .OnComplete([this] { OnPickupCompleted(); });
+        auto turn =
+            engine::Tweens::To(getEuler, setEuler, tileEulerAngleDef, GameplayLevelController::pickupTime);
+        turn->SetTarget(trans).OnComplete([this] { OnPickupCompleted(); });
+        TrackTween(turn);
     }
 
     float holderScale = assets && assets->holderTrans ? assets->holderTrans->localScale().x : 1.f;
@@ -197,6 +196,7 @@ void TileScr::Pickup(int index, int num) {
         GameplayLevelController::pickupScale * holderScale, GameplayLevelController::pickupTime);
     scaleTween->SetTarget(trans);
     if (assets) scaleTween->SetEase(assets->pickupScale_Curve);
+    TrackTween(scaleTween);
 
     for (const auto& id : bottomTileIds)
         if (TileScr* bottom = levelController ? levelController->GetTileScr(id) : nullptr)
@@ -224,6 +224,7 @@ void TileScr::Sort(int newPickupIndex) {
     sortTweener = engine::Tweens::To([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, wp1,
                                      GameplayLevelController::sortTime);
     sortTweener->SetTarget(trans);
+    TrackTween(sortTweener);
 }
 
 void TileScr::Collect(Vec3 pos) {
@@ -234,6 +235,7 @@ void TileScr::Collect(Vec3 pos) {
                                    GameplayLevelController::collectTime);
     move->SetTarget(trans);
     if (auto* assets = TileAssetController::Instance()) move->SetEase(assets->collect_Curve);
+    TrackTween(move);
 }
 
 void TileScr::Collected() {
@@ -313,6 +315,7 @@ void TileScr::Undo() {
     }
     seq->SetTarget(trans);
     seq->OnComplete([this] { OnUndo_Completed(); });
+    TrackTween(seq);
 }
 
 void TileScr::Revive() {
@@ -346,7 +349,7 @@ void TileScr::Clear() {
     bottomTileIds.clear();
     topTileIds.clear();
     KillTweens();
-    if (auto* tw = Tweens(); tw && tileBox_SpriteRenderer) tw->Kill(tileBox_SpriteRenderer);
+    KillColorTweens();
     Active(false);
 }
 
@@ -358,7 +361,24 @@ int TileScr::CompareTo(const TileScr& other) const {
 
 void TileScr::OnDestroy() {
     KillTweens();
-    if (auto* tw = Tweens(); tw && tileBox_SpriteRenderer) tw->Kill(tileBox_SpriteRenderer);
+    KillColorTweens();
+}
+
+void TileScr::TrackTween(const engine::TweenHandle& tween) {
+    std::erase_if(tweeners, [](const engine::TweenHandle& h) { return !h->IsActive(); });
+    tweeners.push_back(tween);
+}
+
+void TileScr::TrackColorTween(const engine::TweenHandle& tween) {
+    std::erase_if(colorTweeners, [](const engine::TweenHandle& h) { return !h->IsActive(); });
+    colorTweeners.push_back(tween);
+}
+
+void TileScr::KillColorTweens() {
+    auto list = std::move(colorTweeners);
+    colorTweeners.clear();
+    for (auto& h : list)
+        h->Kill();
 }
 
 void TileScr::UpdateIcon() {
@@ -374,8 +394,10 @@ void TileScr::SetSortingOrder(int order) {
 }
 
 void TileScr::KillTweens() {
-    // A null target would name every untargeted tween.
-    if (auto* tw = Tweens(); tw && trans) tw->Kill(trans);
+    auto list = std::move(tweeners);
+    tweeners.clear();
+    for (auto& h : list)
+        h->Kill();
     pathTweener.reset();
     sortTweener.reset();
     selectTweener.reset();

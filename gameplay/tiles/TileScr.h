@@ -105,6 +105,11 @@ class TileScr : public engine::Component {
 
     void OnDestroy() override;
 
+    // The tile keeps its own tween handles, so stopping them costs nothing per other tween.
+    void TrackTween(const engine::TweenHandle& tween);
+    void KillColorTweens();
+    void TrackColorTween(const engine::TweenHandle& tween);
+
   private:
     void UpdateIcon();
     void SetSortingOrder(int order);
@@ -113,6 +118,8 @@ class TileScr : public engine::Component {
 
     engine::TweenHandle sortTweener;
     engine::TweenHandle selectTweener;
+    std::vector<engine::TweenHandle> tweeners;
+    std::vector<engine::TweenHandle> colorTweeners;
 };
 
 }  // namespace Gameplays::Zorvik

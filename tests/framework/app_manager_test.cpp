@@ -331,3 +331,23 @@ TEST_F(AppManagerTest, TestSwitchesAreOffUnlessTheBuildAllowsThem) {
 }
 
 }  // namespace
+
+namespace {
+class AppLinksTest : public WorldTest {};
+
+TEST_F(AppLinksTest, LinksComeFromTheSettingsFileAndAnUnreadableOneKeepsTheBuiltIns) {
+    auto* gm = world->CreateGameObject("GameManager")->AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::FeedbackMailLink(), "mailto:feedback@zorvik.example?subject=Feedback");
+    EXPECT_TRUE(engine::Application::IsOpenableUrl(GameManager::GgGameLink()));
+    world->DestroyImmediate(&gm->gameObject());
+
+    engine::LogCapture log;
+    engine::GameObject* go = world->CreateGameObject("GameManager");
+    go->SetActive(false);
+    go->AddComponent<GameManager>()->linksAsset = "data/remote_ad_config.json";  // an array, not links
+    go->SetActive(true);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, GameManager::kLogBadLinks));
+    EXPECT_EQ(GameManager::GgGameLink(),
+              "https://play.google.com/store/apps/details?id=" + engine::Application::identifier());
+}
+}  // namespace

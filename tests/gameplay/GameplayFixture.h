@@ -18,12 +18,12 @@
 #include "gamecore/GameCoreDataManager.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
-#include "gameplay/main/MainManager.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/controller/GameplayLevelController.h"
 #include "gameplay/controller/IUiPlayPanel.h"
 #include "gameplay/effects/EffectManager.h"
+#include "gameplay/main/MainManager.h"
 #include "gameplay/tiles/TileAssetController.h"
 #include "gameplay/tiles/TileScr.h"
 #include "support/TestWorld.h"
@@ -67,6 +67,14 @@ inline std::string LevelText(const std::vector<std::vector<std::string>>& layers
     return out.str();
 }
 
+// `count` types cycling through 0 .. kinds - 1.
+inline std::vector<int> CycledTypes(int count, int kinds) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(i % kinds);
+    return out;
+}
+
 // The gameplay objects of the main scene on a fresh world, with a level folder of the test's
 // own beside the shipped data and art. Frames are 1/64 s so the game's timings fall on frames.
 class GameplayTest : public WorldTest {
@@ -108,7 +116,6 @@ class GameplayTest : public WorldTest {
 
     void TearDown() override {
         Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider(nullptr);
-        Gameplays::Zorvik::GameplayController::SetTestModeProvider(nullptr);
         world.reset();
         engine::Resources::SetAssetsDir(originalAssets);
         engine::Time::SetTimeScale(1);

@@ -196,6 +196,10 @@ struct Refusal {
     const char* log;
 };
 
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.name;
+}
+
 class BoardRefusalTest : public BoardTest, public ::testing::WithParamInterface<Refusal> {};
 
 // A level that cannot be dealt is refused whole: logged, reported, nothing left on the board,
@@ -395,4 +399,13 @@ TEST_F(BoardTest, SlotIndexOutsideTheMarkersFliesToTheLastMarker) {
 TEST_F(BoardTest, TintsHaveTheirHtmlForm) {
     EXPECT_EQ(assets->mainColor_SelectableHtml, "#FFFFFFFF");
     EXPECT_EQ(assets->mainColor_UnselectableHtml, "#9A9A9AFF");
+}
+
+TEST_F(BoardTest, LevelSoundsComeFromTheSoundRoles) {
+    EXPECT_EQ(level->pickup_ASI.soundName, "pickup");
+    EXPECT_EQ(level->undo_ASI.soundName, "undo");
+    EXPECT_EQ(level->hint_ASI.soundName, "hint");
+    EXPECT_EQ(level->suffle_ASI.soundName, "shuffle");
+    ASSERT_FALSE(level->collect_ASIs.empty());
+    EXPECT_EQ(level->collect_ASIs.front().soundName, "collect_01");
 }

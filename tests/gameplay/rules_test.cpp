@@ -93,10 +93,7 @@ TEST_F(RulesTest, EqualTilesStandTogetherAndNewTypesGoRight) {
 
 // The tray is full and nothing clears: lost when the last flying tile lands, not before.
 TEST_F(RulesTest, SeventhDistinctTileLosesWhenItLands) {
-    std::vector<int> types;
-    for (int i = 0; i < 21; ++i)
-        types.push_back(i % 7);
-    Row(types);
+    Row(CycledTypes(21, 7));
     for (int i = 0; i < 7; ++i)
         Tap(Tile(static_cast<size_t>(i)));
     Frames(kFlightFrames - 1);
@@ -110,10 +107,7 @@ TEST_F(RulesTest, SeventhDistinctTileLosesWhenItLands) {
 }
 
 TEST_F(RulesTest, ExtraSlotLeavesRoomForTheSeventh) {
-    std::vector<int> types;
-    for (int i = 0; i < 24; ++i)
-        types.push_back(i % 8);
-    Row(types);
+    Row(CycledTypes(24, 8));
     Frames(80);
     EXPECT_TRUE(objects.addSlot->IsButtonShown());
     level->AddSlot();

@@ -1,0 +1,74 @@
+#include "scenes/LoadingScene.h"
+
+#include "audio/AudioObjectBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "framework/AppObjectBuilder.h"
+#include "framework/app/GameLoader.h"
+#include "framework/app/GameManager.h"
+#include "framework/speed/GameSpeedManager.h"
+#include "gameplay/main/LoadManager.h"
+#include "monetisation/googleplay/GooglePlayUpdate.h"
+#include "monetisation/iap/IAPManager.h"
+#include "scenes/LoadingScreenBuilder.h"
+#include "services/ServicesObjectBuilder.h"
+#include "services/adjust/AdjustManager.h"
+#include "services/facebook/FacebookManager.h"
+#include "services/notification/NotificationManager.h"
+
+namespace {
+constexpr const char* kPluginsRoot = "[Plugins]";
+
+template <class T>
+T* Child(engine::World& world, engine::GameObject* parent, const char* name) {
+    return world.CreateGameObject(name, &parent->transform())->AddComponent<T>();
+}
+
+template <class T>
+void LateStartIfPresent() {
+    if (T* manager = T::Instance()) manager->LateStart();
+}
+
+// The plug-in managers the services builder does not make, kept for the whole run.
+void BuildPlugins(engine::World& world) {
+    if (engine::GameObject* existing = world.Find(kPluginsRoot); existing && world.IsPersistent(existing))
+        return;
+    engine::GameObject* root = world.CreateGameObject(kPluginsRoot);
+    world.DontDestroyOnLoad(root);
+    Child<MyManager::Plugin::IAP::IAPManager>(world, root, "IAPManager");
+    Child<MyManager::Plugin::Notification::NotificationManager>(world, root, "NotificationManager");
+    // Persistent by itself.
+    world.CreateGameObject("GooglePlayUpdate")
+        ->AddComponent<MyManager::Platforms::GooglePlays::GooglePlayUpdate>();
+}
+
+void BuildGameManager(engine::World& world) {
+    engine::GameObject* go = world.CreateGameObject("GameManager");
+    go->SetActive(false);
+    auto* gm = go->AddComponent<GameManager>();
+#ifdef ZORVIK_TEST_MODE
+    gm->enableTestMode = GameManager::SafeBool(true);
+#endif
+    gm->plugins = {
+        // The cloud start-up comes with its own issue; until then the cloud services stay off.
+        {"FirebaseManager", [] {}},
+        {"AdjustManager", LateStartIfPresent<MyManager::Plugin::MAdjust::AdjustManager>},
+        {"IAPManager", LateStartIfPresent<MyManager::Plugin::IAP::IAPManager>},
+        {"NotificationManager", LateStartIfPresent<MyManager::Plugin::Notification::NotificationManager>},
+        {"FacebookManager", LateStartIfPresent<MyManager::Plugin::Face::FacebookManager>},
+    };
+    go->SetActive(true);
+}
+}  // namespace
+
+void BuildLoadingScene(engine::World& world) {
+    MyManager::AppObjectBuilder::Build(world);
+    MyManager::GameElements::AudioSystem::AudioObjectBuilder::BuildPersistent(world);
+    MyManager::ServicesObjectBuilder::Build(world);
+    BuildPlugins(world);
+    if (!MyManager::GameSpeed::GameSpeedManager::Instance())
+        world.CreateGameObject("GameSpeedManager")->AddComponent<MyManager::GameSpeed::GameSpeedManager>();
+    BuildGameManager(world);
+    if (!GameLoader::Instance()) LoadingScreenBuilder::Build(world);
+    world.CreateGameObject("LoadManager")->AddComponent<GameFlows::Load::LoadManager>();
+}

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/PlayerPrefs.h"
+#include "framework/data/DataUtilities.h"
+#include "framework/settings/GameSettingData.h"
+#include "gamecore/GameCoreData.h"
+#include "gameplay/main/MainManager.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+using MyManager::DataSystem::DataUtilities;
+using MyManager::GameSetting::GameSettingData;
+
+// Runs the built game with these arguments; its exit code, or -1 when it could not run.
+int RunGame(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string program = ZORVIK_BINARY;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class AppRunTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> Headless() const {
+        return {"--headless", "--offline", "--data-dir", dir.Path().string(),
+                "--frames",   "600",       "--seed",     "7"};
+    }
+    // The settings record as a later run finds it, in its saved form.
+    nlohmann::ordered_json Settings() const {
+        engine::Files::SetDataDir(dir.Path().string());
+        engine::PlayerPrefs::Load();
+        auto record = DataUtilities::LoadData<GameSettingData>("GameSettingData").TakeData();
+        return record ? DataUtilities::ToJson(*record) : nlohmann::ordered_json();
+    }
+    TempDir dir;
+};
+
+TEST_F(AppRunTest, AHeadlessRunFromAnEmptyFolderReachesTheMainSceneAndSavesEveryRecord) {
+    ASSERT_EQ(RunGame(Headless()), 0);
+    for (const char* name :
+         {"GameSettingData.data", "GameRemoteData.data", "GameRemoteAdConfig.data", "GameCoreData.data"})
+        EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+    const std::string log = ReadAll(dir.File("zorvik.log"));
+    EXPECT_NE(log.find(GameFlows::Main::MainManager::kLogStarted), std::string::npos);
+    EXPECT_EQ(log.find(std::string(GameFlows::Main::MainManager::kLogNoScreen) + "home"), std::string::npos);
+    EXPECT_EQ(log.find("[critical]"), std::string::npos) << "no exception on the way";
+
+    const auto first = Settings();
+    ASSERT_TRUE(first.is_object());
+    EXPECT_EQ(first["game_ActiveTime_Count"], 1);
+    EXPECT_FALSE(first["userName"].get<std::string>().empty());
+    engine::Files::SetDataDir(dir.Path().string());
+    EXPECT_TRUE(DataUtilities::LoadData<GameCoreData>("GameCoreData").IsCompleted());
+
+    // A second run takes the records back instead of making new ones.
+    ASSERT_EQ(RunGame(Headless()), 0);
+    const auto second = Settings();
+    ASSERT_TRUE(second.is_object());
+    EXPECT_EQ(second["userName"], first["userName"]);
+    EXPECT_EQ(second["game_ActiveTime_Count"], 2);
+    EXPECT_EQ(second["game_FirstOpenTime_Ticks"], first["game_FirstOpenTime_Ticks"]);
+}
+
+TEST_F(AppRunTest, ABadFlagStopsWithAnErrorBeforeTouchingTheDataFolder) {
+    EXPECT_NE(RunGame({"--frames", "-3", "--data-dir", dir.Path().string()}), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "GameSettingData.data"));
+}
+
+}  // namespace

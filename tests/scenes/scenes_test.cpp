@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "framework/app/GameLoader.h"
+#include "framework/app/GameManager.h"
+#include "framework/remote/GameRemoteDataManager.h"
+#include "framework/settings/GameSettingDataManager.h"
+#include "gamecore/GameCoreDataManager.h"
+#include "gamecore/GameCoreManager.h"
+#include "gameplay/controller/GameplayController.h"
+#include "gameplay/main/MainManager.h"
+#include "gameplay/main/ScreenInterfaces.h"
+#include "scenes/GameScenes.h"
+#include "support/TestWorld.h"
+#include "ui/framework/UiManager.h"
+
+namespace {
+using GameFlows::Main::MainManager;
+using MyManager::GameUI::UiManager;
+
+// The program's two scenes on a world stepped by hand, from an empty data folder.
+class ScenesTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        GameScenes::Register(*world);
+        world->LoadScene(GameScenes::kLoadingIndex);
+    }
+    bool InMainScene() const {
+        return world->activeScene() && world->activeScene()->name() == GameScenes::kMain;
+    }
+    std::string Record(const char* name) const { return dataDir + "/" + name + ".data"; }
+};
+
+TEST_F(ScenesTest, TheLoadingSceneLeadsToTheStartedMainSceneWithTheHomeScreenOpen) {
+    engine::LogCapture log;
+    ASSERT_NE(GameLoader::Instance(), nullptr);
+    EXPECT_TRUE(GameLoader::Instance()->IsShown());
+    Seconds(6);
+    ASSERT_TRUE(InMainScene());
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(GameManager::Instance()->IsInitialized());
+    ASSERT_NE(MainManager::Instance(), nullptr);
+    EXPECT_TRUE(MainManager::Instance()->IsInitialized());
+    EXPECT_TRUE(GameCoreDataManager::Instance()->IsInitialized());
+    EXPECT_TRUE(GameCoreManager::Instance()->IsInitialized());
+    EXPECT_TRUE(Gameplays::Zorvik::GameplayController::Instance()->IsInitialized());
+    EXPECT_NE(MainManager::Instance()->MainCamera(), nullptr);
+    EXPECT_NE(MainManager::Instance()->UiOtherQuickNotification(), nullptr);
+    EXPECT_FALSE(GameLoader::Instance()->IsShown()) << "the loading screen fades out once allowed";
+
+    UiManager* ui = UiManager::Instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->IsInitialized());
+    auto* home = UiManager::AsPanel(ui->GetPanelAs<GameFlows::Main::IUiMainPanel>());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(ui->GetCurrentActivityPanel(), home);
+    for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig", "GameCoreData"})
+        EXPECT_TRUE(std::filesystem::exists(Record(name))) << name;
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Exception, ""));
+}
+
+TEST_F(ScenesTest, ClosingTheWindowSavesThePlayerRecord) {
+    Seconds(6);
+    ASSERT_TRUE(MainManager::Instance() && MainManager::Instance()->IsInitialized());
+    for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig", "GameCoreData"})
+        std::filesystem::remove(Record(name));
+    world->SetFocus(false);
+    world->Quit();
+    for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig", "GameCoreData"})
+        EXPECT_TRUE(std::filesystem::exists(Record(name))) << name;
+}
+
+}  // namespace
