@@ -17,8 +17,7 @@ UiPopupDailyChallangeRewardedPanel::UiPopupDailyChallangeRewardedPanel() {
 
 void UiPopupDailyChallangeRewardedPanel::Initialized() {
     UiPanelAbstract::Initialized();
-    for (size_t i = 0; i < uiRewardedItems.size(); ++i)
-        if (auto* tile = uiRewardedItems[i].Get()) tile->Initialized(static_cast<int>(i));
+    UiRewardedItem::InitializeTiles(uiRewardedItems);
 }
 
 void UiPopupDailyChallangeRewardedPanel::Setup(const engine::SpritePtr& trophieSpr,

@@ -19,8 +19,7 @@ UiPopupRewardedPanel::UiPopupRewardedPanel() {
 
 void UiPopupRewardedPanel::Initialized() {
     UiPanelAbstract::Initialized();
-    for (size_t i = 0; i < uiRewardedItems.size(); ++i)
-        if (auto* tile = uiRewardedItems[i].Get()) tile->Initialized(static_cast<int>(i));
+    UiRewardedItem::InitializeTiles(uiRewardedItems);
 }
 
 void UiPopupRewardedPanel::Setup(const std::string& infoText,

@@ -24,8 +24,7 @@ UiPopupUnlockRewardedPanel::UiPopupUnlockRewardedPanel() {
 
 void UiPopupUnlockRewardedPanel::Initialized() {
     UiPanelAbstract::Initialized();
-    for (size_t i = 0; i < uiRewardedItems.size(); ++i)
-        if (auto* tile = uiRewardedItems[i].Get()) tile->Initialized(static_cast<int>(i));
+    UiRewardedItem::InitializeTiles(uiRewardedItems);
 }
 
 void UiPopupUnlockRewardedPanel::UpdateLocal_TileTMP(const std::string& key) {

@@ -19,8 +19,7 @@ UiPopupWelcombackPanel::UiPopupWelcombackPanel() {
 
 void UiPopupWelcombackPanel::Initialized() {
     UiPanelAbstract::Initialized();
-    for (size_t i = 0; i < uiRewardedItems.size(); ++i)
-        if (auto* tile = uiRewardedItems[i].Get()) tile->Initialized(static_cast<int>(i));
+    UiRewardedItem::InitializeTiles(uiRewardedItems);
 }
 
 void UiPopupWelcombackPanel::OnOpenCompleted() {

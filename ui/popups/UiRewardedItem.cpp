@@ -132,6 +132,11 @@ void UiRewardedItem::FillTiles(Tiles& tiles, const Template& tileTemplate, engin
         if (auto* tile = tiles[i].Get()) tile->Deactive();
 }
 
+void UiRewardedItem::InitializeTiles(const Tiles& tiles) {
+    for (size_t i = 0; i < tiles.size(); ++i)
+        if (auto* tile = tiles[i].Get()) tile->Initialized(static_cast<int>(i));
+}
+
 engine::Task<void> UiRewardedItem::TRevealTiles(Tiles tiles) {
     for (auto& ref : tiles) {
         UiRewardedItem* tile = ref.Get();

@@ -54,6 +54,8 @@ class UiRewardedItem : public engine::Component {
     // turn without using it up, and the tiles left over are hidden. No list: unchanged.
     static void FillTiles(Tiles& tiles, const Template& tileTemplate, engine::GameObject* parent,
                           const std::vector<RewardedInfo>* rewardedInfos);
+    // Numbers tiles placed by a builder in list order.
+    static void InitializeTiles(const Tiles& tiles);
     // Pops the shown tiles one after another on real time.
     static engine::Task<void> TRevealTiles(Tiles tiles);
 

@@ -32,11 +32,6 @@ using Orvane::MonetSystem::AdsManager;
 
 namespace {
 
-const GameRemoteAdConfig& AdConfig() {
-    static const GameRemoteAdConfig fallback;
-    return GameRemoteAdConfig::Instance() ? *GameRemoteAdConfig::Instance() : fallback;
-}
-
 LoseReason Reason() {
     MainManager* main = MainManager::Instance();
     auto* controller = main ? main->GameplayController() : nullptr;
@@ -50,7 +45,7 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 }  // namespace
 
 void UiLoseGamePanel::Setup() {
-    const GameRemoteAdConfig& ads = AdConfig();
+    const GameRemoteAdConfig& ads = UiScreenFlow::AdConfig();
     if (auto* revive = btnRevive.Get())
         revive->SetActive(ads.RWRevive > 0 && GameSettingData::Ads_RWReviveCount() < ads.RWRevive);
 }
@@ -88,7 +83,7 @@ void UiLoseGamePanel::OnClick_ReviveByAdsBt() {
 void UiLoseGamePanel::OnAdsRewarded_ReviveByAds() {
     GameSettingData::SetAds_RWReviveCount(GameSettingData::Ads_RWReviveCount() + 1);
     if (auto* revive = btnRevive.Get())
-        revive->SetActive(GameSettingData::Ads_RWReviveCount() < AdConfig().RWRevive);
+        revive->SetActive(GameSettingData::Ads_RWReviveCount() < UiScreenFlow::AdConfig().RWRevive);
     Revive(false);
 }
 
@@ -127,7 +122,7 @@ void UiLoseGamePanel::OnAdsRewarded_MoreCoin() {
 
 void UiLoseGamePanel::OnClick_ReplayBt() {
     if (!CanLeave()) return;
-    UiScreenFlow::Leave(AdConfig().interLose, AdsID::LoseGame, [] {
+    UiScreenFlow::Leave(UiScreenFlow::AdConfig().interLose, AdsID::LoseGame, [] {
         MainManager* main = MainManager::Instance();
         if (!main) return;
         if (main->GameplayType() == GameplayType::Normal)
@@ -139,7 +134,8 @@ void UiLoseGamePanel::OnClick_ReplayBt() {
 
 void UiLoseGamePanel::OnClick_BackBt() {
     if (!CanLeave()) return;
-    UiScreenFlow::Leave(AdConfig().interLose, AdsID::LoseGame, [] { UiScreenFlow::SwitchToModeHome(); });
+    UiScreenFlow::Leave(UiScreenFlow::AdConfig().interLose, AdsID::LoseGame,
+                        [] { UiScreenFlow::SwitchToModeHome(); });
 }
 
 // --- layout

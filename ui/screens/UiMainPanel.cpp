@@ -29,6 +29,7 @@
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/popups/UiPopupWelcombackPanel.h"
+#include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
 #include "ui/screens/UiShopPanel.h"
 #include "ui/screens/UiUnlockLevels.h"
@@ -55,9 +56,7 @@ void UiMainPanel::UiUpdate() {
     ShowLockForms(themeUnlockObj.Get(), themeLockObj.Get(), UiUnlockLevels::ThemeUnlockIconLevel(),
                   UiUnlockLevels::ThemeUnlockLevel());
     ShowLockTexts();
-    GameRemoteAdConfig fallback;
-    const GameRemoteAdConfig* ads =
-        GameRemoteAdConfig::Instance() ? GameRemoteAdConfig::Instance() : &fallback;
+    const GameRemoteAdConfig* ads = &UiScreenFlow::AdConfig();
     // the caps allow one more ad than they say: the count is compared with "at most"
     if (auto* more = btnMoreCoin.Get())
         more->SetActive(ads->RWFreeCoin > 0 && GameSettingData::Ads_RWFreeCoinCount() <= ads->RWFreeCoin);
@@ -157,10 +156,7 @@ void UiMainPanel::StartLevel() {
 
 void UiMainPanel::OnClick_PlayBt() {
     if (!IsFree()) return;
-    GameRemoteAdConfig fallback;
-    const GameRemoteAdConfig* ads =
-        GameRemoteAdConfig::Instance() ? GameRemoteAdConfig::Instance() : &fallback;
-    if (!ads->interBeginLevel) {
+    if (!UiScreenFlow::AdConfig().interBeginLevel) {
         StartLevel();
         return;
     }

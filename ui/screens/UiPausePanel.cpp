@@ -38,8 +38,7 @@ using MyManager::GameUI::UiPanelAnimations;
 namespace {
 
 bool InterPause() {
-    static const GameRemoteAdConfig fallback;
-    return (GameRemoteAdConfig::Instance() ? *GameRemoteAdConfig::Instance() : fallback).interPause;
+    return UiScreenFlow::AdConfig().interPause;
 }
 
 const char* EyeCareName(int mode) {

@@ -32,6 +32,7 @@
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiPausePanel.h"
+#include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
 
 namespace GameFlows::Main::UI {
@@ -79,11 +80,6 @@ std::string MonthDay(std::chrono::year_month_day date) {
     out += d < 10 ? " 0" : " ";
     out += std::to_string(d);
     return out;
-}
-
-const GameRemoteAdConfig& AdConfig() {
-    static const GameRemoteAdConfig fallback;
-    return GameRemoteAdConfig::Instance() ? *GameRemoteAdConfig::Instance() : fallback;
 }
 
 int Stock(ItemType type) {
@@ -270,7 +266,7 @@ void UiPlayPanel::OnAdsRewarded_PetItem() {
 // --- the pet offer
 
 bool UiPlayPanel::ActivePet() {
-    const GameRemoteAdConfig& ads = AdConfig();
+    const GameRemoteAdConfig& ads = UiScreenFlow::AdConfig();
     if (isPetActive || !InPlay() || ads.RWPetItem == 0 ||
         GameSettingData::Ads_RWPetItemCount() > ads.RWPetItem)
         return false;
@@ -454,18 +450,9 @@ UiPlayPanel* UiPlayPanel::Build(engine::GameObject* parent) {
     UiKit::Place(time, {0.5f, 1}, {270, 110}, {-28, -80});
     auto* timeLevel = UiKit::Title(time, "Level", "Level 1", 36);
     UiKit::Place(&timeLevel->gameObject(), {0.5f, 1}, {270, 46}, {0, -20});
-    auto* bar = UiKit::Image(time, "Bar", "progress_bg");
-    UiKit::Place(&bar->gameObject(), {0.5f, 0}, {220, 36}, {20, 26});
-    auto* fillArea = UiKit::Node(&bar->gameObject(), "Fill Area");
-    UiKit::Stretch(fillArea, 4, 4, 4, 4);
-    auto* fill = UiKit::Image(fillArea, "Fill", "progress_fill");
-    fill->raycastTarget = false;
-    auto* slider = bar->gameObject().AddComponent<engine::ui::Slider>();
-    slider->interactable = false;
-    slider->transition = engine::ui::Selectable::Transition::None;
-    slider->fillRect = UiKit::Rect(&fill->gameObject());
-    slider->SetRange(0, 1);
-    slider->SetValueWithoutNotify(1);
+    engine::ui::Image* fill = nullptr;
+    auto* slider = UiScreenKit::ProgressBar(time, "Bar", 1, 1, &fill);
+    UiKit::Place(&slider->gameObject(), {0.5f, 0}, {220, 36}, {20, 26});
     UiKit::Icon(time, "Clock", "icon_clock", {60, 60}, {0.5f, 0}, {-112, 44});
     time->SetActive(false);
     panel->timeObj = time;

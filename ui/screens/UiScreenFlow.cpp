@@ -13,6 +13,12 @@ using MyManager::Gameplay::GameplayType;
 using MyManager::GameUI::UiManager;
 using MyManager::GameUI::UiPanelAbstract;
 
+const MyManager::GameRemote::GameRemoteAdConfig& UiScreenFlow::AdConfig() {
+    static const MyManager::GameRemote::GameRemoteAdConfig fallback;
+    auto* current = MyManager::GameRemote::GameRemoteAdConfig::Instance();
+    return current ? *current : fallback;
+}
+
 void UiScreenFlow::Leave(bool ask, const std::string& placement, const std::function<void()>& next) {
     if (!ask) {
         if (next) next();

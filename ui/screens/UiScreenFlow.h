@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "framework/remote/GameRemoteAdConfig.h"
+
 namespace GameFlows::Main::UI {
 
 // How the end-of-level and pause screens leave: through an interstitial when the remote flag
@@ -11,6 +13,9 @@ namespace GameFlows::Main::UI {
 class UiScreenFlow {
   public:
     static constexpr const char* kLogNoModeHome = "UiScreenFlow: no daily-challenge screen, going home";
+
+    // The current advertising row, or the row's defaults before the remote records are loaded.
+    static const MyManager::GameRemote::GameRemoteAdConfig& AdConfig();
 
     // With `ask` the continuation is the interstitial's close action (it runs whether or not an
     // ad shows); without, it runs at once.

@@ -34,6 +34,23 @@ engine::ui::Button* UiScreenKit::FeatureButton(engine::GameObject* parent, const
     return button;
 }
 
+engine::ui::Slider* UiScreenKit::ProgressBar(engine::GameObject* parent, const std::string& name,
+                                             float maxValue, float value, engine::ui::Image** fillOut) {
+    auto* bar = UiKit::Image(parent, name, "progress_bg");
+    auto* fillArea = UiKit::Node(&bar->gameObject(), "Fill Area");
+    UiKit::Stretch(fillArea, 4, 4, 4, 4);
+    auto* fill = UiKit::Image(fillArea, "Fill", "progress_fill");
+    fill->raycastTarget = false;
+    auto* slider = bar->gameObject().AddComponent<engine::ui::Slider>();
+    slider->interactable = false;
+    slider->transition = engine::ui::Selectable::Transition::None;
+    slider->fillRect = UiKit::Rect(&fill->gameObject());
+    slider->SetRange(0, maxValue);
+    slider->SetValueWithoutNotify(value);
+    if (fillOut) *fillOut = fill;
+    return slider;
+}
+
 engine::ui::Text* UiScreenKit::Badge(engine::GameObject* parent, const std::string& name,
                                      const std::string& sprite, const std::string& text, float size) {
     auto* disc = UiKit::Image(parent, name, sprite);

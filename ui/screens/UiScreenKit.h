@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace GameFlows::Main::UI {
@@ -27,6 +29,11 @@ class UiScreenKit {
     static engine::ui::Button* FeatureButton(engine::GameObject* parent, const std::string& name,
                                              const std::string& sprite, const std::string& icon,
                                              const std::string& caption, float size = 120);
+    // A bar that shows a value (no handle, not draggable): the kit's track with its fill. The
+    // caller places the bar (the slider's object).
+    static engine::ui::Slider* ProgressBar(engine::GameObject* parent, const std::string& name,
+                                           float maxValue, float value,
+                                           engine::ui::Image** fillOut = nullptr);
     // A small coloured disc with a number (booster stock) on a corner of a button.
     static engine::ui::Text* Badge(engine::GameObject* parent, const std::string& name,
                                    const std::string& sprite, const std::string& text, float size = 50);

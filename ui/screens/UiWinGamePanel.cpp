@@ -28,6 +28,7 @@
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
 #include "ui/screens/UiScreenFlow.h"
+#include "ui/screens/UiScreenKit.h"
 #include "ui/screens/UiUnlockLevels.h"
 
 namespace GameFlows::Main::UI {
@@ -44,11 +45,6 @@ using MyManager::GameUI::UiPanelAnimations;
 using Orvane::MonetSystem::AdsManager;
 
 namespace {
-
-const GameRemoteAdConfig& AdConfig() {
-    static const GameRemoteAdConfig fallback;
-    return GameRemoteAdConfig::Instance() ? *GameRemoteAdConfig::Instance() : fallback;
-}
 
 GameplayType Mode() {
     MainManager* main = MainManager::Instance();
@@ -98,7 +94,7 @@ void UiWinGamePanel::Setup() {
         ShowNode(cupObj, true);
         ShowNode(btn_dailyChallenge, true);
     }
-    const GameRemoteAdConfig& ads = AdConfig();
+    const GameRemoteAdConfig& ads = UiScreenFlow::AdConfig();
     ShowNode(btn_bonus, ads.RWWinBonus > 0 && GameSettingData::Ads_RWWinBonusCount() <= ads.RWWinBonus);
 }
 
@@ -212,7 +208,7 @@ void UiWinGamePanel::OnClick_BonusBt() {
 
 void UiWinGamePanel::OnAdsRewarded_Bonus() {
     GameSettingData::SetAds_RWWinBonusCount(GameSettingData::Ads_RWWinBonusCount() + 1);
-    const GameRemoteAdConfig& ads = AdConfig();
+    const GameRemoteAdConfig& ads = UiScreenFlow::AdConfig();
     ShowNode(btn_bonus, GameSettingData::Ads_RWWinBonusCount() <= ads.RWWinBonus);
     isBonusable = false;
     const int bonus = GameCoreAPI::GetBonus();
@@ -231,7 +227,7 @@ void UiWinGamePanel::OnClick_NextLevelBt() {
         return;
     }
     if (Mode() != GameplayType::Normal) return;
-    UiScreenFlow::Leave(AdConfig().interWin, AdsID::WinGame, [] {
+    UiScreenFlow::Leave(UiScreenFlow::AdConfig().interWin, AdsID::WinGame, [] {
         MainManager* m = MainManager::Instance();
         if (!m) return;
         const int next = m->LevelIndex() == m->FakeLevelIndex() ? m->LevelIndex() + 1 : -1;
@@ -241,7 +237,8 @@ void UiWinGamePanel::OnClick_NextLevelBt() {
 
 void UiWinGamePanel::OnClick_BackBt() {
     if (LockInteract() || IsLock()) return;
-    UiScreenFlow::Leave(AdConfig().interWin, AdsID::WinGame, [] { UiScreenFlow::SwitchToModeHome(); });
+    UiScreenFlow::Leave(UiScreenFlow::AdConfig().interWin, AdsID::WinGame,
+                        [] { UiScreenFlow::SwitchToModeHome(); });
 }
 
 void UiWinGamePanel::OnClick_DailyChallangeBt() {
@@ -300,19 +297,9 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
 
     auto* chest = UiKit::Node(window, "LevelChest");
     UiKit::Place(chest, {0.5f, 1}, {480, 100}, {0, -660});
-    auto* bar = UiKit::Image(chest, "Bar", "progress_bg");
-    UiKit::Place(&bar->gameObject(), {0, 0.5f}, {370, 44}, {10, 0}, {0, 0.5f});
-    auto* fillArea = UiKit::Node(&bar->gameObject(), "Fill Area");
-    UiKit::Stretch(fillArea, 4, 4, 4, 4);
-    auto* fill = UiKit::Image(fillArea, "Fill", "progress_fill");
-    fill->raycastTarget = false;
-    auto* slider = bar->gameObject().AddComponent<engine::ui::Slider>();
-    slider->interactable = false;
-    slider->transition = engine::ui::Selectable::Transition::None;
-    slider->fillRect = UiKit::Rect(&fill->gameObject());
-    slider->SetRange(0, 4);
-    slider->SetValueWithoutNotify(0);
-    auto* chestText = UiKit::Title(&bar->gameObject(), "Progress", "0/4", 30);
+    auto* slider = UiScreenKit::ProgressBar(chest, "Bar", 4, 0);
+    UiKit::Place(&slider->gameObject(), {0, 0.5f}, {370, 44}, {10, 0}, {0, 0.5f});
+    auto* chestText = UiKit::Title(&slider->gameObject(), "Progress", "0/4", 30);
     UiKit::Stretch(&chestText->gameObject(), 0, 0, 0, 4);
     auto* chestIcon = UiKit::Icon(chest, "Chest", "icon_chest_closed", {110, 110}, {1, 0.5f}, {-44, 8});
 
