@@ -2,6 +2,9 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "framework/app/GameManager.h"
+#include "framework/remote/GameRemoteAdConfig.h"
+#include "framework/remote/GameRemoteDataManager.h"
+#include "framework/settings/GameSettingDataManager.h"
 #include "gamecore/GameCoreAPI.h"
 #include "monetisation/ads/AdsManager.h"
 
@@ -221,20 +224,30 @@ TEST_F(ControllerTest, DailyChallengeCountsPlaysAndKnowsAReplay) {
 }
 
 TEST_F(ControllerTest, AdTickRunsOnlyWhileTheLevelClockRuns) {
+    // The in-level tick is on from level 1 with a long interval, so no ad comes up here.
+    auto* settings = world->CreateGameObject("GameSettingDataManager")
+                         ->AddComponent<MyManager::GameSetting::GameSettingDataManager>();
+    auto* remote = world->CreateGameObject("GameRemoteDataManager")
+                       ->AddComponent<MyManager::GameRemote::GameRemoteDataManager>();
+    ASSERT_TRUE(settings->TStart().IsCompleted());
+    ASSERT_TRUE(remote->TStart().IsCompleted());
+    MyManager::GameRemote::GameRemoteAdConfig::Instance()->levelInterInGame = 0;
+    MyManager::GameRemote::GameRemoteAdConfig::Instance()->interInGame = 1000;
+    Data().HighestLevelIndex(1);
     auto* ads = Orvane::MonetSystem::AdsManager::Instance();
-    ads->showAdsInGame = true;
     StartLevel(0);
     Frames(10);
-    EXPECT_EQ(ads->showAdsInGameCalls, 10);
+    const float perFrame = ads->timeInGame / 10;
+    EXPECT_GT(perFrame, 0);
     main->PauseGame();
     Frames(10);
-    EXPECT_EQ(ads->showAdsInGameCalls, 10);
+    EXPECT_NEAR(ads->timeInGame, 10 * perFrame, 1e-4);
     main->ResumeGame();
     Frames(5);
-    EXPECT_EQ(ads->showAdsInGameCalls, 15);
+    EXPECT_NEAR(ads->timeInGame, 15 * perFrame, 1e-4);
     controller->LoseGame(LoseReason::NoSpace);
     Frames(5);
-    EXPECT_EQ(ads->showAdsInGameCalls, 15);
+    EXPECT_NEAR(ads->timeInGame, 15 * perFrame, 1e-4);
 }
 
 TEST_F(ControllerTest, RandomLevelsComeFromTheLaterLevels) {

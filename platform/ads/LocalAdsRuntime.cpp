@@ -1,0 +1,38 @@
+#include "platform/ads/LocalAdsRuntime.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace platform::ads {
+
+LocalAdsRuntime::LocalAdsRuntime(LocalAdsConfig config) : config_(std::move(config)), random_(config_.seed) {}
+
+bool LocalAdsRuntime::DrawFill(AdFormat format) {
+    const LocalAdsConfig::PerFormat& f = config_.For(format);
+    const int index = ++loads_[static_cast<int>(format)];
+    if (index <= f.failFirstLoads) return false;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < f.fillRate || f.fillRate >= 1.0;
+}
+
+bool LocalAdsRuntime::DrawShowFailure() {
+    if (config_.showFailRate <= 0) return false;
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < config_.showFailRate;
+}
+
+void LocalAdsRuntime::After(double seconds, std::function<void()> answer) {
+    timers_.push_back({engine::Time::realtimeSinceStartup() + std::max(seconds, 0.0), std::move(answer)});
+}
+
+void LocalAdsRuntime::Pump() {
+    const double now = engine::Time::realtimeSinceStartup();
+    std::vector<Timer> due;
+    auto split =
+        std::stable_partition(timers_.begin(), timers_.end(), [now](const Timer& t) { return t.due > now; });
+    std::move(split, timers_.end(), std::back_inserter(due));
+    timers_.erase(split, timers_.end());
+    for (Timer& t : due)
+        t.answer();
+}
+
+}  // namespace platform::ads
