@@ -74,6 +74,10 @@ void BuildUi(engine::World& world, MainManager* main) {
 void BuildFireworks(engine::World& world, MainManager* main) {
     static constexpr std::array<engine::Vec3, 5> kPlaces{
         {{-2.2f, 3.4f, -1}, {1.8f, 4.2f, -1}, {0, 2.6f, -1}, {-1.2f, 4.6f, -1}, {2.4f, 2.9f, -1}}};
+    static constexpr std::array<engine::Color, 5> kColours{
+        {engine::Color::FromRGBA8(255, 210, 63), engine::Color::FromRGBA8(255, 120, 170),
+         engine::Color::FromRGBA8(110, 200, 255), engine::Color::FromRGBA8(130, 230, 120),
+         engine::Color::FromRGBA8(255, 160, 70)}};
     engine::GameObject* root = world.CreateGameObject("Fireworks");
     std::array<engine::Ref<engine::GameObject>*, 5> fields{&main->fx1, &main->fx2, &main->fx3, &main->fx4,
                                                            &main->fx5};
@@ -84,6 +88,7 @@ void BuildFireworks(engine::World& world, MainManager* main) {
         fx->transform().SetPosition(kPlaces[i]);
         auto* picture = fx->AddComponent<engine::SpriteRenderer>();
         picture->sprite = burst;
+        picture->color = kColours[i];
         picture->size = {3.2f, 3.2f};
         picture->sortingOrder = 7000;
         auto* animation = fx->AddComponent<MyManager::GameElements::EffectSystem::EffectSpriteAnimation>();

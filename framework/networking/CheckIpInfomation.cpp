@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "framework/networking/CheckNetworking.h"
 #include "platform/net/HttpClient.h"
@@ -78,7 +79,9 @@ engine::Task<std::optional<std::string>> CheckIpInfomation::Ask(std::string url,
     engine::Task<platform::HttpResponse> fetch = platform::HttpClient::Fetch(std::move(request));
     platform::HttpResponse response = co_await fetch;
     if (!response.ok()) {
-        engine::Log::Error(response.error);
+        // Offline runs refuse every request on purpose: worth a note, not an error.
+        engine::Log::Write(engine::Application::offline() ? engine::LogLevel::Info : engine::LogLevel::Error,
+                           response.error);
         co_return std::nullopt;
     }
     co_return response.body;

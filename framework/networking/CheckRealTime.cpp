@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/networking/CheckNetworking.h"
@@ -113,7 +114,9 @@ engine::Task<void> CheckRealTime::Fetch(TimeAction action) {
     platform::HttpResponse response = co_await fetch;
 
     if (!response.ok()) {
-        engine::Log::Error(response.error);
+        // Offline runs refuse every request on purpose: worth a note, not an error.
+        engine::Log::Write(engine::Application::offline() ? engine::LogLevel::Info : engine::LogLevel::Error,
+                           response.error);
         CarryForward();
         engine::Log::Info(std::string(kOfflineUtc) + time_UTC_.ToString());
         engine::Log::Info(std::string(kOfflineLocal) + time_Local_.ToString());

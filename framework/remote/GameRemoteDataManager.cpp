@@ -71,7 +71,8 @@ engine::Task<bool> GameRemoteDataManager::TSaveData() {
     if (isLoadingData_ || isSavingData_) co_return false;
     isSavingData_ = true;
     bool saved = DataUtilities::SaveData<Record>(fileName, gameRemoteData.get());
-    if (saved) saved = DataUtilities::SaveData<Row>(fileNameAdConfig, gameRemoteAdConfig.get());
+    // The row is chosen after the first save of a new remote record; nothing to write before then.
+    if (saved && gameRemoteAdConfig) saved = DataUtilities::SaveData<Row>(fileNameAdConfig, gameRemoteAdConfig.get());
     isSavingData_ = false;
     co_return saved;
 }

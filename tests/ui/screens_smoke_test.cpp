@@ -124,5 +124,17 @@ TEST_F(ScreensSmokeTest, EveryScreenDrawsSomething) {
     Picture("loading");
 }
 
+// A large late board: many layers, covered tiles tinted, everything inside the screen.
+TEST_F(ScreensSmokeTest, ALargeBoardDrawsInsideTheScreen) {
+    CopyShippedLevel(720);
+    StartUp();
+    Settle();
+    MainManager::Instance()->CreateLevelAtPlayPanel(Type::Normal, 719, 719);
+    Settle();
+    ASSERT_EQ(Top(), playPanel);
+    Picture("play_level_720");
+}
+
 }  // namespace
+
 }  // namespace screens_test
