@@ -69,6 +69,12 @@ GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& wor
     btPicture->sprite = engine::Sprites::Load("ui/buttons/button_round_green.png");
     btPicture->size = {0.9f, 0.9f};
     btPicture->sortingOrder = 60;
+    engine::GameObject* plusObj = world.CreateGameObject("AddSlot Plus", &addSlotBt->transform());
+    plusObj->transform().SetLocalPosition({0, 0, -0.01f});
+    auto* plus = plusObj->AddComponent<engine::SpriteRenderer>();
+    plus->sprite = engine::Sprites::Load("ui/glyphs/glyph_plus.png");
+    plus->size = {0.45f, 0.45f};
+    plus->sortingOrder = 61;
     addSlotBt->SetActive(false);
     out.addSlot = addSlotObj->AddComponent<::AddSlot>();
     out.addSlot->addSlotBt = &addSlotBt->transform();
