@@ -1,5 +1,7 @@
 #include "scenes/LoadingScene.h"
 
+#include "services/firebase/FirebaseManager.h"
+
 #include "audio/AudioObjectBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -14,6 +16,7 @@
 #include "services/ServicesObjectBuilder.h"
 #include "services/adjust/AdjustManager.h"
 #include "services/facebook/FacebookManager.h"
+#include "services/firebase/FirebaseManager.h"
 #include "services/notification/NotificationManager.h"
 
 namespace {
@@ -50,8 +53,13 @@ void BuildGameManager(engine::World& world) {
     gm->enableTestMode = GameManager::SafeBool(true);
 #endif
     gm->plugins = {
-        // The cloud start-up comes with its own issue; until then the cloud services stay off.
-        {"FirebaseManager", [] {}},
+        // The cloud start-up (fetch, sign-in) comes with its own issue; the local cloud stand-in
+        // answers its dependency check at once, so analytics reach their file.
+        {"FirebaseManager",
+         [] {
+             MyManager::Plugin::Firebase::FirebaseManager::SetIsInitializing(false);
+             MyManager::Plugin::Firebase::FirebaseManager::SetIsInitialized(true);
+         }},
         {"AdjustManager", LateStartIfPresent<MyManager::Plugin::MAdjust::AdjustManager>},
         {"IAPManager", LateStartIfPresent<MyManager::Plugin::IAP::IAPManager>},
         {"NotificationManager", LateStartIfPresent<MyManager::Plugin::Notification::NotificationManager>},

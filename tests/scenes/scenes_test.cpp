@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -12,6 +15,7 @@
 #include "framework/settings/GameSettingDataManager.h"
 #include "gamecore/GameCoreDataManager.h"
 #include "gamecore/GameCoreManager.h"
+#include "gameplay/LevelBot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/ScreenInterfaces.h"
@@ -74,6 +78,37 @@ TEST_F(ScenesTest, ClosingTheWindowSavesThePlayerRecord) {
     world->Quit();
     for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig", "GameCoreData"})
         EXPECT_TRUE(std::filesystem::exists(Record(name))) << name;
+}
+
+// The whole game on its real scenes and local services: level 1 played through taps leaves the
+// start-up events and "level_status" as well-formed lines in analytics.jsonl.
+TEST_F(ScenesTest, APlayedLevelReachesTheAnalyticsFile) {
+    Seconds(6);
+    MainManager* main = MainManager::Instance();
+    ASSERT_TRUE(main && main->IsInitialized());
+    main->CreateLevelAtPlayPanel(MyManager::Gameplay::GameplayType::Normal, -1, -1);
+    Seconds(2);
+    ASSERT_TRUE(main->IsPlaying());
+    auto* controller = Gameplays::Zorvik::GameplayController::Instance();
+    gameplay_test::LevelBot bot(*world, *main, *controller, *main->MainCamera(), 1.0 / 60.0);
+    EXPECT_EQ(bot.Play(), gameplay_test::LevelBot::Outcome::Won);
+    Seconds(3);
+
+    auto text = engine::Files::ReadAll(dataDir + "/analytics.jsonl");
+    ASSERT_TRUE(text.has_value());
+    std::istringstream lines(*text);
+    std::string line;
+    std::vector<std::string> actions;
+    bool opening = false;
+    while (std::getline(lines, line)) {
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << line;
+        const std::string name = j.value("name", "");
+        if (name == "fs_total_session_1") opening = true;
+        if (name == "level_status") actions.push_back(j["parameters"].value("action_type", ""));
+    }
+    EXPECT_TRUE(opening);
+    EXPECT_EQ(actions, (std::vector<std::string>{"_start", "_end"}));
 }
 
 }  // namespace
