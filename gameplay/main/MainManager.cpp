@@ -328,23 +328,7 @@ void MainManager::CreateLevelAtPlayPanel(Type type, int index, int fakeIndex) {
         CreateLevelAtPlayPanel(type, -1, fakeIndex);
         return;
     }
-    UiPanelAbstract* play = UiManager::AsPanel(ui->GetPanelAs<Gameplays::Zorvik::IUiPlayPanel>());
-    if (!play) {
-        engine::Log::Warning(std::string(kLogNoScreen) + "play");
-        return;
-    }
-    engine::Ref<MainManager> self(this);
-    ui->SwitchPanel(
-        play,
-        [self, type, index] {
-            if (!self) return;
-            self->ClearLevel();
-            self->CreateLevel(type, index);
-            self->StartGame();
-        },
-        [self] {
-            if (self) self->ReturnHomeIfNotCreated();
-        });
+    SwitchToPlayPanel(ui, [this, type, index] { CreateLevel(type, index); });
 }
 
 void MainManager::CreateDailyChallengeLevelAtPlay(std::string levelTextAsset, Date date) {
@@ -362,6 +346,11 @@ void MainManager::CreateDailyChallengeLevelAtPlay(std::string levelTextAsset, Da
         OpenNotification(levelIsLock_TitleText, levelIsUnavailable_MessText);
         return;
     }
+    SwitchToPlayPanel(ui, [this, levelTextAsset] { CreateDailyChallengeLevel(levelTextAsset); });
+}
+
+// The level is built after the previous screen has closed and before the play screen opens.
+void MainManager::SwitchToPlayPanel(UiManager* ui, std::function<void()> create) {
     UiPanelAbstract* play = UiManager::AsPanel(ui->GetPanelAs<Gameplays::Zorvik::IUiPlayPanel>());
     if (!play) {
         engine::Log::Warning(std::string(kLogNoScreen) + "play");
@@ -370,10 +359,10 @@ void MainManager::CreateDailyChallengeLevelAtPlay(std::string levelTextAsset, Da
     engine::Ref<MainManager> self(this);
     ui->SwitchPanel(
         play,
-        [self, levelTextAsset] {
+        [self, create = std::move(create)] {
             if (!self) return;
             self->ClearLevel();
-            self->CreateDailyChallengeLevel(levelTextAsset);
+            create();
             self->StartGame();
         },
         [self] {

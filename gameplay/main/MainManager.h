@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "audio/lightweight/AudioSoundIdentify.h"
@@ -158,6 +159,7 @@ class MainManager : public SingletonAbstract<MainManager> {
     void OpenNotification(const std::string& title, const std::string& message) const;
     // Goes back to the home screen with a notice when the level just requested was not built.
     void ReturnHomeIfNotCreated();
+    void SwitchToPlayPanel(MyManager::GameUI::UiManager* ui, std::function<void()> create);
     MyManager::GameUI::UiManager* Ui() const;
     // Analytics of the four moments of a level; failures are caught by the callers.
     void PostStartEvent() const;
