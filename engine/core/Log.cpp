@@ -72,6 +72,18 @@ void Log::Exception(const std::exception& e, std::string_view where) {
     Write(LogLevel::Exception, text);
 }
 
+bool Log::RunGuarded(const std::function<void()>& action, std::string_view label) {
+    try {
+        if (action) action();
+        return true;
+    } catch (const std::exception& e) {
+        Exception(e, label);
+    } catch (...) {
+        Exception(label);
+    }
+    return false;
+}
+
 void Log::OpenFile(const std::string& folder) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);

@@ -25,6 +25,9 @@ class Log {
     static void Exception(const std::exception& e, std::string_view where = {});
     static void Exception(std::string_view text) { Write(LogLevel::Exception, text); }
     static void Write(LogLevel level, std::string_view text);
+    // Runs the action; whatever it throws is logged as an exception behind the label and
+    // goes no further. Returns false when it threw.
+    static bool RunGuarded(const std::function<void()>& action, std::string_view label);
 
     // Opens (or reopens) "zorvik.log" in the folder; lines before that go to stderr only.
     static void OpenFile(const std::string& folder);

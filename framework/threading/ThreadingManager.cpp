@@ -18,13 +18,7 @@ std::deque<ThreadingManager::Action>& ThreadingManager::ActionQueue() {
 
 // A failing action is logged and never reaches the caller or stops the queue.
 void ThreadingManager::Invoke(const Action& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        engine::Log::Exception(e, kActionFailed);
-    } catch (...) {
-        engine::Log::Exception(kActionFailed);
-    }
+    engine::Log::RunGuarded(action, kActionFailed);
 }
 
 bool ThreadingManager::IsOnMainThread() {

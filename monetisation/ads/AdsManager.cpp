@@ -107,14 +107,7 @@ int AdsManager::HighestLevelIndex() {
 }
 
 void AdsManager::RunAction(const Action& action) {
-    if (!action) return;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        engine::Log::Exception(e, kActionFailed);
-    } catch (...) {
-        engine::Log::Exception(kActionFailed);
-    }
+    engine::Log::RunGuarded(action, kActionFailed);
 }
 
 void AdsManager::LogEventBare(const std::string& eventName) {

@@ -56,15 +56,8 @@ std::deque<MobileAdsEventExecutor::Action> MobileAdsEventExecutor::TakeAll() {
 
 void MobileAdsEventExecutor::Update() {
     if (instance_ != this) return;
-    for (Action& action : TakeAll()) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            engine::Log::Exception(e, kActionFailed);
-        } catch (...) {
-            engine::Log::Exception(kActionFailed);
-        }
-    }
+    for (Action& action : TakeAll())
+        engine::Log::RunGuarded(action, kActionFailed);
     if (AdsSdk* sdk = AdsSdk::InstanceIfCreated()) sdk->Update();
     if (ConsentSdk* sdk = ConsentSdk::InstanceIfCreated()) sdk->Update();
 }
