@@ -10,6 +10,7 @@
 #include "framework/app/GameManager.h"
 #include "framework/speed/GameSpeedManager.h"
 #include "gameplay/main/LoadManager.h"
+#include "monetisation/ads/GDPRScript.h"
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "monetisation/iap/IAPManager.h"
 #include "scenes/LoadingScreenBuilder.h"
@@ -40,6 +41,8 @@ void BuildPlugins(engine::World& world) {
     world.DontDestroyOnLoad(root);
     Child<MyManager::Plugin::IAP::IAPManager>(world, root, "IAPManager");
     Child<MyManager::Plugin::Notification::NotificationManager>(world, root, "NotificationManager");
+    // Consent is asked on the first scene, and advertising comes up after it, once per run.
+    Child<Orvane::MonetSystem::GDPRScript>(world, root, "GDPRScript");
     // Persistent by itself.
     world.CreateGameObject("GooglePlayUpdate")
         ->AddComponent<MyManager::Platforms::GooglePlays::GooglePlayUpdate>();
