@@ -10,12 +10,17 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
+#include "framework/settings/GameSettingData.h"
 #include "gamecore/dailychallenge/DailyChallengeData.h"
+#include "gamecore/finance/FinanceManager.h"
 #include "gamecore/themes/ThemeData.h"
 #include "gameplay/LevelBot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsManager.h"
+#include "platform/ads/LocalAdCard.h"
+#include "platform/ads/LocalConsentDialog.h"
+#include "platform/ads/LocalConsentStore.h"
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
 #include "ui/framework/UiManager.h"
@@ -33,6 +38,7 @@ using GameFlows::Main::UI::UiPlayPanel;
 using GameFlows::Main::UI::UiUnlockLevels;
 using GameFlows::Main::UI::UiWinGamePanel;
 using gameplay_test::LevelBot;
+using MyManager::GameSetting::GameSettingData;
 using MyManager::GameUI::UiManager;
 using MyManager::GameUI::UiPanelAbstract;
 
@@ -51,6 +57,7 @@ class MainRoadTest : public WorldTest {
 
     void SetUp() override {
         WorldTest::SetUp();
+        platform::ads::LocalConsentStore::ResetRun();  // a first start: nobody has answered yet
         // As the remote configuration would write them.
         engine::PlayerPrefs::SetInt(UiUnlockLevels::kThemeUnlockIconLevel, kThemeUnlock - 1);
         engine::PlayerPrefs::SetInt(UiUnlockLevels::kThemeUnlockLevel, kThemeUnlock);
@@ -177,6 +184,30 @@ TEST_F(MainRoadTest, TwelveLevelsFromAnEmptyFolderByTapsOnly) {
     Seconds(3);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Exception, ""));
     EXPECT_FALSE(log.Contains(UiManager::kNullSwitch));
+}
+
+// A first start asks for consent (without a window the dialog answers by itself); after it the home
+// screen's free coins play the local ad card to its end and pay.
+TEST_F(MainRoadTest, TheFirstStartAsksForConsentThenTheFreeCoinsPlayTheAdCardAndPay) {
+    engine::LogCapture log;
+    Seconds(0.5);
+    EXPECT_NE(world->Find(platform::ads::LocalConsentDialog::kObjectName), nullptr);
+    Seconds(6);
+    EXPECT_EQ(world->Find(platform::ads::LocalConsentDialog::kObjectName), nullptr);
+    ASSERT_TRUE(log.Contains(Orvane::MonetSystem::AdsManager::kInitialized));
+    auto* home = dynamic_cast<UiMainPanel*>(Top());
+    ASSERT_NE(home, nullptr);
+    auto* finance = FinanceManager::Instance();
+    const int coins = finance->GetFinanceElement(FinanceType::Coin)->Value();
+
+    ASSERT_TRUE(Tap(home, "MoreCoinBt"));
+    Seconds(0.5);
+    EXPECT_TRUE(log.Contains(Orvane::MonetSystem::AdsManager::kShowReward));
+    EXPECT_FALSE(log.Contains(Orvane::MonetSystem::AdsManager::kNoInternetMessage));
+    EXPECT_NE(world->Find(platform::ads::LocalAdCard::kObjectName), nullptr) << "the card is on screen";
+    Seconds(20);
+    EXPECT_EQ(finance->GetFinanceElement(FinanceType::Coin)->Value(), coins + UiMainPanel::kFreeCoinAmount);
+    EXPECT_EQ(GameSettingData::Ads_RWFreeCoinCount(), 1);
 }
 
 }  // namespace
