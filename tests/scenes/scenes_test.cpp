@@ -83,6 +83,7 @@ TEST_F(ScenesTest, ClosingTheWindowSavesThePlayerRecord) {
 // The whole game on its real scenes and local services: level 1 played through taps leaves the
 // start-up events and "level_status" as well-formed lines in analytics.jsonl.
 TEST_F(ScenesTest, APlayedLevelReachesTheAnalyticsFile) {
+    engine::LogCapture log;
     Seconds(6);
     MainManager* main = MainManager::Instance();
     ASSERT_TRUE(main && main->IsInitialized());
@@ -109,6 +110,11 @@ TEST_F(ScenesTest, APlayedLevelReachesTheAnalyticsFile) {
     }
     EXPECT_TRUE(opening);
     EXPECT_EQ(actions, (std::vector<std::string>{"_start", "_end"}));
+    // The log shows what was sent.
+    EXPECT_TRUE(
+        log.Contains("LogEvent: event_Name: level_status\nparameters: action_type: _start, level: 1, "
+                     "number_time_play: 1"));
+    EXPECT_TRUE(log.Contains("result: _win"));
 }
 
 }  // namespace
