@@ -56,8 +56,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         }
         if (level >= s.printLevel) s.console->log(ToSpd(level), "{}", text);
         if (s.file) {
+            // Written through at once: the lines just before a hang or a kill are the ones looked for.
             s.file->log(ToSpd(level), "{}", text);
-            if (level >= LogLevel::Warning) s.file->flush();
+            s.file->flush();
         }
         listeners = s.listeners;
     }
