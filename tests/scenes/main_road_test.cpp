@@ -23,6 +23,7 @@
 #include "platform/ads/LocalConsentStore.h"
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
+#include "support/UiFind.h"
 #include "ui/framework/UiManager.h"
 #include "ui/screens/UiLoseGamePanel.h"
 #include "ui/screens/UiMainPanel.h"
@@ -72,15 +73,9 @@ class MainRoadTest : public WorldTest {
         UiManager* ui = UiManager::Instance();
         return ui ? ui->GetCurrentActivityPanel() : nullptr;
     }
-    static engine::GameObject* FindIn(engine::GameObject& root, const std::string& name) {
-        if (root.name() == name) return &root;
-        for (engine::Transform* child : root.transform().children())
-            if (engine::GameObject* found = FindIn(child->gameObject(), name)) return found;
-        return nullptr;
-    }
     // Taps the middle of the shown button; false when the panel shows none of that name.
     bool Tap(UiPanelAbstract* panel, const std::string& button) {
-        engine::GameObject* target = panel ? FindIn(panel->gameObject(), button) : nullptr;
+        engine::GameObject* target = panel ? FindNamed(panel->gameObject(), button) : nullptr;
         if (!target || !target->activeInHierarchy()) return false;
         engine::ui::UiLayout::RefreshAll();
         const engine::Rect r = engine::ui::RectTransform::Of(*target)->CanvasRect();
