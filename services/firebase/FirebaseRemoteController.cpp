@@ -78,6 +78,12 @@ void StoreDefault(const FirebaseRemoteController::Key& key) {
     }
 }
 
+// A refused remote value changes nothing stored; a key never stored still gets its default.
+void Refuse(const FirebaseRemoteController::Key& key, const char* why) {
+    engine::Log::Warning(std::string(why) + key.key);
+    StoreDefault(key);
+}
+
 template <class F>
 void Guarded(F&& step) {
     try {
@@ -116,8 +122,7 @@ void FirebaseRemoteController::UpdateRemoteFloat(const Key& key) {
     const std::string text = RemoteConfig::Instance().GetValue(key.key);
     if (text.empty()) return StoreDefault(key);
     auto value = ParseFloat(text);
-    if (!value) return engine::Log::Warning(std::string(kNotANumber) + key.key);
-    if (!InRange(key, *value)) return engine::Log::Warning(std::string(kOutOfRange) + key.key);
+    if (!value || !InRange(key, *value)) return Refuse(key, value ? kOutOfRange : kNotANumber);
     PlayerPrefs::SetFloat(key.key, *value);
 }
 
@@ -125,8 +130,7 @@ void FirebaseRemoteController::UpdateRemoteInt(const Key& key) {
     const std::string text = RemoteConfig::Instance().GetValue(key.key);
     if (text.empty()) return StoreDefault(key);
     auto value = ParseInt(text);
-    if (!value) return engine::Log::Warning(std::string(kNotANumber) + key.key);
-    if (!InRange(key, *value)) return engine::Log::Warning(std::string(kOutOfRange) + key.key);
+    if (!value || !InRange(key, *value)) return Refuse(key, value ? kOutOfRange : kNotANumber);
     PlayerPrefs::SetInt(key.key, *value);
 }
 
