@@ -267,7 +267,9 @@ TEST_F(RemoteCopyTest, APurchaserOrRatTypeSurvivesTheAttributionStep) {
         GameSettingData::SetType_User(kept);
         Copy({});
         EXPECT_EQ(GameSettingData::Type_User(), kept);
-        if (kept == 4) EXPECT_EQ(GameRemoteAdConfig::Instance()->timeInterval, 90) << "the purchaser row";
+        if (kept == 4) {
+            EXPECT_EQ(GameRemoteAdConfig::Instance()->timeInterval, 90) << "the purchaser row";
+        }
     }
     GameSettingData::SetType_User(1);
     Copy({});
