@@ -9,9 +9,9 @@
 #include "framework/app/GameLoader.h"
 #include "framework/app/GameManager.h"
 #include "framework/speed/GameSpeedManager.h"
+#include "framework/time/DateTime.h"
 #include "gameplay/main/LoadManager.h"
 #include "monetisation/googleplay/GooglePlayUpdate.h"
-#include "framework/time/DateTime.h"
 #include "monetisation/iap/IAPManager.h"
 #include "platform/notification/LocalNotificationService.h"
 #include "scenes/LoadingScreenBuilder.h"
@@ -43,7 +43,8 @@ void BuildPlugins(engine::World& world) {
     engine::GameObject* root = world.CreateGameObject(kPluginsRoot);
     world.DontDestroyOnLoad(root);
     Child<MyManager::Plugin::Firebase::FirebaseManager>(world, root, "FirebaseManager");
-    Child<MyManager::Plugin::Firebase::FirebaseAuthenticateController>(world, root, "FirebaseAuthenticateController");
+    Child<MyManager::Plugin::Firebase::FirebaseAuthenticateController>(world, root,
+                                                                       "FirebaseAuthenticateController");
     Child<MyManager::Plugin::Firebase::FirebaseDatabaseController>(world, root, "FirebaseDatabaseController");
     Child<MyManager::Plugin::IAP::IAPManager>(world, root, "IAPManager");
     // Reminders fire by the same device clock the game reads.

@@ -389,12 +389,16 @@ void GameRemoteData::KeepInRange(const GameRemoteData& g) {
     CheckTable("adSetting_time_iap", adSetting_time_iap, g.adSetting_time_iap, 1);
     CheckTable("level_show_rate", level_show_rate, g.level_show_rate, 0);
     CheckNumber("adsOffline_icon_level", adsOffline_icon_level, g.adsOffline_icon_level, 0);
-    CheckNumber("adsOffline_icon_change_count", adsOffline_icon_change_count, g.adsOffline_icon_change_count, 0);
+    CheckNumber("adsOffline_icon_change_count", adsOffline_icon_change_count, g.adsOffline_icon_change_count,
+                0);
     CheckNumber("adsOffline_icon_change_time", adsOffline_icon_change_time, g.adsOffline_icon_change_time, 1);
-    CheckNumber("adsOffline_banner_change_time", adsOffline_banner_change_time, g.adsOffline_banner_change_time, 1);
+    CheckNumber("adsOffline_banner_change_time", adsOffline_banner_change_time,
+                g.adsOffline_banner_change_time, 1);
     CheckNumber("adsOffline_inter_show_time", adsOffline_inter_show_time, g.adsOffline_inter_show_time, 1);
-    CheckNumber("adsOffline_inter_change_count", adsOffline_inter_change_count, g.adsOffline_inter_change_count, 0);
-    CheckNumber("adsOffline_inter_change_time", adsOffline_inter_change_time, g.adsOffline_inter_change_time, 1);
+    CheckNumber("adsOffline_inter_change_count", adsOffline_inter_change_count,
+                g.adsOffline_inter_change_count, 0);
+    CheckNumber("adsOffline_inter_change_time", adsOffline_inter_change_time, g.adsOffline_inter_change_time,
+                1);
     CheckNumber("adsOffline_rewarded_change_count", adsOffline_rewarded_change_count,
                 g.adsOffline_rewarded_change_count, 0);
     CheckNumber("adsOffline_rewarded_change_time", adsOffline_rewarded_change_time,

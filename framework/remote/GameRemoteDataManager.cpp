@@ -72,7 +72,8 @@ engine::Task<bool> GameRemoteDataManager::TSaveData() {
     isSavingData_ = true;
     bool saved = DataUtilities::SaveData<Record>(fileName, gameRemoteData.get());
     // The row is chosen after the first save of a new remote record; nothing to write before then.
-    if (saved && gameRemoteAdConfig) saved = DataUtilities::SaveData<Row>(fileNameAdConfig, gameRemoteAdConfig.get());
+    if (saved && gameRemoteAdConfig)
+        saved = DataUtilities::SaveData<Row>(fileNameAdConfig, gameRemoteAdConfig.get());
     isSavingData_ = false;
     co_return saved;
 }

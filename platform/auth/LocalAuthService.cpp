@@ -156,7 +156,8 @@ void LocalAuthService::SignOut() {
         changed = user_.has_value();
         if (changed) {
             std::string error;
-            if (!Save(Stored{user_->userId, false}, &error)) engine::Log::Warning(std::string(kNotSaved) + error);
+            if (!Save(Stored{user_->userId, false}, &error))
+                engine::Log::Warning(std::string(kNotSaved) + error);
         }
         user_.reset();
         token_.clear();

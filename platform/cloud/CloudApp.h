@@ -5,7 +5,13 @@
 
 namespace platform::cloud {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailableOther
+};
 
 const char* DependencyStatusName(DependencyStatus status);
 

@@ -151,7 +151,8 @@ void LocalNotificationService::RegisterNotificationChannel(const Channel& channe
     Save();
 }
 
-int LocalNotificationService::SendNotification(const Notification& notification, const std::string& channelId) {
+int LocalNotificationService::SendNotification(const Notification& notification,
+                                               const std::string& channelId) {
     if (!channels_.count(channelId)) throw std::invalid_argument(kUnregistered + channelId);
     const int id = nextId_++;
     entries_.push_back(Entry{id, channelId, notification, false});

@@ -94,7 +94,8 @@ void LocalRemoteConfig::OnHttpAnswer() {
     if (!response.ok()) return Fail(FetchFailureReason::Error, std::string(kRequestFailed) + response.error);
     Values values;
     if (!ParseDocument(response.body, values))
-        return Fail(FetchFailureReason::Error, kBadDocument + HttpClient::RedactUrl(settings_.remoteConfigUrl));
+        return Fail(FetchFailureReason::Error,
+                    kBadDocument + HttpClient::RedactUrl(settings_.remoteConfigUrl));
     Succeed(std::move(values));
 }
 

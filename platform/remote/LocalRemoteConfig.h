@@ -20,7 +20,8 @@ namespace platform::remote {
 class LocalRemoteConfig : public RemoteConfig {
   public:
     using Clock = std::function<int64_t()>;  // unix milliseconds
-    explicit LocalRemoteConfig(cloud::CloudSettings settings = cloud::CloudSettings::Load(), Clock clock = {});
+    explicit LocalRemoteConfig(cloud::CloudSettings settings = cloud::CloudSettings::Load(),
+                               Clock clock = {});
 
     void FetchAsync(double cacheSeconds, std::function<void(FetchTaskState)> onDone) override;
     void ActivateAsync(std::function<void(bool)> onDone) override;

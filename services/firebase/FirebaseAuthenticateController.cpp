@@ -141,7 +141,9 @@ engine::Task<void> FirebaseAuthenticateController::SignInWithFirebaseAnonymously
     auto done = std::make_shared<std::atomic<bool>>(false);
     auth->SignInAnonymously([done](AuthResult result) {
         switch (result.state) {
-            case AuthTaskState::Canceled: LogOnMainThread(engine::LogLevel::Error, kSignInCanceled); break;
+            case AuthTaskState::Canceled:
+                LogOnMainThread(engine::LogLevel::Error, kSignInCanceled);
+                break;
             case AuthTaskState::Faulted:
                 LogOnMainThread(engine::LogLevel::Error, kSignInFailed + result.error);
                 break;

@@ -51,7 +51,8 @@ engine::Task<void> FirebaseManager::TInitialization() {
             isInitialized_ = available;
             if (!available)
                 ThreadingManager::RunOnMainThread([status] {
-                    engine::Log::Error(std::string(kDependencies) + platform::cloud::DependencyStatusName(status));
+                    engine::Log::Error(std::string(kDependencies) +
+                                       platform::cloud::DependencyStatusName(status));
                 });
             isInitializing = false;
         });
@@ -152,7 +153,9 @@ void FirebaseManager::FetchComplete(int taskState) {
                 engine::Log::Error(kFetchFailed);
             isRemoteConfig_Success = false;
             break;
-        case LastFetchStatus::Pending: engine::Log::Info(kPending); break;
+        case LastFetchStatus::Pending:
+            engine::Log::Info(kPending);
+            break;
     }
     isRemoteConfig_Result = true;
 }

@@ -22,8 +22,10 @@ using engine::PlayerPrefs;
 using platform::remote::RemoteConfig;
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
@@ -74,7 +76,9 @@ void StoreDefault(const FirebaseRemoteController::Key& key) {
         case KeyType::Int:
             PlayerPrefs::SetInt(key.key, FirebaseRemoteController::ParseInt(key.defaultText).value_or(0));
             break;
-        case KeyType::String: PlayerPrefs::SetString(key.key, key.defaultText); break;
+        case KeyType::String:
+            PlayerPrefs::SetString(key.key, key.defaultText);
+            break;
     }
 }
 
@@ -159,9 +163,15 @@ int32_t FirebaseRemoteController::ClassifyRetention(int32_t type, int64_t retent
 void FirebaseRemoteController::Update_GameRemoteData() {
     for (const Key& key : Keys()) {
         switch (key.type) {
-            case KeyType::Float: UpdateRemoteFloat(key); break;
-            case KeyType::Int: UpdateRemoteInt(key); break;
-            case KeyType::String: UpdateRemoteString(key); break;
+            case KeyType::Float:
+                UpdateRemoteFloat(key);
+                break;
+            case KeyType::Int:
+                UpdateRemoteInt(key);
+                break;
+            case KeyType::String:
+                UpdateRemoteString(key);
+                break;
         }
     }
     using GameRemote::GameRemoteDataManager;

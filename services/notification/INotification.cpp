@@ -10,7 +10,8 @@ namespace {
 // Reads digits up to the end or one of the stop characters; false when there are none.
 bool Number(std::string_view& text, int64_t& value, size_t maxDigits) {
     size_t n = 0;
-    while (n < text.size() && n < maxDigits && text[n] >= '0' && text[n] <= '9') ++n;
+    while (n < text.size() && n < maxDigits && text[n] >= '0' && text[n] <= '9')
+        ++n;
     if (n == 0) return false;
     std::from_chars(text.data(), text.data() + n, value);
     text.remove_prefix(n);
@@ -26,8 +27,10 @@ bool Take(std::string_view& text, char c) {
 
 bool TryParseTimeSpan(const std::string& input, int64_t& ticks) {
     std::string_view text = input;
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     const bool negative = Take(text, '-');
     int64_t first = 0;
     if (!Number(text, first, 8)) return false;
@@ -47,7 +50,8 @@ bool TryParseTimeSpan(const std::string& input, int64_t& ticks) {
         if (Take(text, '.')) {
             std::string_view digits = text;
             if (!Number(text, fraction, 7)) return false;
-            for (size_t n = digits.size() - text.size(); n < 7; ++n) fraction *= 10;
+            for (size_t n = digits.size() - text.size(); n < 7; ++n)
+                fraction *= 10;
         }
     }
     if (!text.empty() || hours > 23 || minutes > 59 || seconds > 59) return false;
@@ -73,7 +77,8 @@ int64_t ParseFireTime(const std::string& input) {
         if (Take(text, ':') && !Number(text, second, 2)) return 0;
     }
     if (!text.empty() || year < 1 || hour > 23 || minute > 59 || second > 59) return 0;
-    if (!DateTime::IsValidDate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day))) return 0;
+    if (!DateTime::IsValidDate(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)))
+        return 0;
     return DateTime::FromParts(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day),
                                static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second))
         .Ticks();

@@ -161,9 +161,8 @@ void NotificationManager::Check_IsApplicationOpenByNotification() {
         auto intent = NotificationService::Instance().GetLastNotificationIntent();
         if (!intent) return;
         isApplicationOpenByNotification = true;
-        notificationIntentData =
-            platform::notification::UntrustedText(intent->intentData,
-                                                  platform::notification::LocalNotificationService::kMaxIntentBytes);
+        notificationIntentData = platform::notification::UntrustedText(
+            intent->intentData, platform::notification::LocalNotificationService::kMaxIntentBytes);
     });
 }
 
@@ -231,18 +230,23 @@ void NotificationManager::Send_Notification(INotification& notification) {
         return;
     }
     bool timely = built.repeatInterval.has_value() || fire > now;
-    if (notification.use_NotDistrurb && InDoNotDisturb(TimeOfDay(fire), distrurbStart, distrurbEnd)) timely = false;
+    if (notification.use_NotDistrurb && InDoNotDisturb(TimeOfDay(fire), distrurbStart, distrurbEnd))
+        timely = false;
     const bool spam = notification.use_NotSpam && fire - now < kSpamTicks;
     if (spam || !timely) {
         notification.identifier = -1;
         return;
     }
-    Reported([&] { notification.identifier = NotificationService::Instance().SendNotification(built, notification.channel_Id); });
+    Reported([&] {
+        notification.identifier =
+            NotificationService::Instance().SendNotification(built, notification.channel_Id);
+    });
 }
 
 void NotificationManager::GameManager_OnAppFocus_True() {
     for (size_t i = 0; i < notifications.size(); ++i)
-        if (notifications[i]) Check_ScheduledNotificationStatus(notifications[i]->identifier, static_cast<int>(i));
+        if (notifications[i])
+            Check_ScheduledNotificationStatus(notifications[i]->identifier, static_cast<int>(i));
 }
 
 void NotificationManager::Check_ScheduledNotificationStatus(int32_t identifier, int notification_Index) {
@@ -252,14 +256,19 @@ void NotificationManager::Check_ScheduledNotificationStatus(int32_t identifier, 
     Reported([&] {
         NotificationService& service = NotificationService::Instance();
         switch (service.CheckScheduledNotificationStatus(identifier)) {
-            case NotificationStatus::Unknown: Send_Notification(*slot); break;
+            case NotificationStatus::Unknown:
+                Send_Notification(*slot);
+                break;
             case NotificationStatus::Scheduled:
                 if (slot->use_fireTimeCountdown)
                     service.UpdateScheduledNotification(identifier, Create_AndroidNotification(*slot),
                                                         slot->channel_Id);
                 break;
-            case NotificationStatus::Delivered: service.CancelNotification(identifier); break;
-            default: break;
+            case NotificationStatus::Delivered:
+                service.CancelNotification(identifier);
+                break;
+            default:
+                break;
         }
     });
 }

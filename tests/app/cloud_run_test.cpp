@@ -52,10 +52,13 @@ TEST(CloudRunTest, AnOfflineRunAsksNothingAndSchedulesTheReminders) {
     TempDir dir;
     {
         std::ofstream settings(dir.File("cloud_settings.json"));
-        settings << nlohmann::json{{"remoteConfigUrl", server.Url("/remote")}, {"allowInsecureLoopback", true}}.dump();
+        settings << nlohmann::json{
+            {"remoteConfigUrl", server.Url("/remote")},
+            {"allowInsecureLoopback",
+             true}}.dump();
     }
     ASSERT_EQ(RunGame({"--headless", "--offline", "--data-dir", dir.Path().string(), "--frames", "400",
-                   "--opened-from-notification", "daily"}),
+                       "--opened-from-notification", "daily"}),
               0);
     EXPECT_EQ(hits, 0);
     const auto schedule = ReadJson(dir.File("notifications.json"));

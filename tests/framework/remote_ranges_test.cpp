@@ -18,7 +18,8 @@ class RemoteRangesTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        settings = world->CreateGameObject("Settings")->AddComponent<MyManager::GameSetting::GameSettingDataManager>();
+        settings = world->CreateGameObject("Settings")
+                       ->AddComponent<MyManager::GameSetting::GameSettingDataManager>();
         data = world->CreateGameObject("GameRemoteDataManager")->AddComponent<GameRemoteDataManager>();
         data->txtAdConfig = R"([{"id":1,"timeInterval":60,"interInGame":300},{"id":2,"timeInterval":30}])";
         rules = world->CreateGameObject("GameRemoteManager")->AddComponent<GameRemoteManager>();
@@ -41,7 +42,8 @@ TEST_F(RemoteRangesTest, AZeroIntervalInARowKeepsTheLastGoodValue) {
     EXPECT_EQ(table.at(1).interInGame, 300);
     EXPECT_EQ(table.at(1).RWRevive, 3);
     EXPECT_EQ(table.at(1).interLevel, 7) << "good values still apply";
-    EXPECT_EQ(table.at(3).timeInterval, GameRemoteAdConfig().timeInterval) << "a new row falls back to its defaults";
+    EXPECT_EQ(table.at(3).timeInterval, GameRemoteAdConfig().timeInterval)
+        << "a new row falls back to its defaults";
     EXPECT_EQ(log.Count(GameRemoteAdConfig::kOutOfRange), 4);
 }
 

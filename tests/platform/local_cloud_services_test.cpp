@@ -171,7 +171,8 @@ TEST_F(LocalCloudAnalyticsNames, NamesABackEndWouldRejectAreWarned) {
     auto sink = platform::collector::EventSink::Shared("analytics-names-test");
     platform::analytics::LocalCloudAnalytics analytics(sink);
     engine::LogCapture log;
-    for (const std::string& bad : {std::string("level status"), std::string("level.status"), std::string(41, 'a')})
+    for (const std::string& bad :
+         {std::string("level status"), std::string("level.status"), std::string(41, 'a')})
         analytics.LogEvent(bad, {});
     analytics.LogEvent("level_status", {});
     analytics.LogEvent(std::string(40, 'a'), {});

@@ -101,7 +101,8 @@ class CloudEndpointScenesTest : public CloudScenesTest {
             };
             res.set_content(values.dump(), "application/json");
         });
-        nlohmann::json settings = {{"remoteConfigUrl", server.Url("/remote")}, {"allowInsecureLoopback", true}};
+        nlohmann::json settings = {{"remoteConfigUrl", server.Url("/remote")},
+                                   {"allowInsecureLoopback", true}};
         ASSERT_TRUE(engine::Files::WriteAtomic(dataDir + "/cloud_settings.json", settings.dump()));
     }
     LoopbackServer server;

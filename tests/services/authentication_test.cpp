@@ -128,8 +128,8 @@ TEST_F(AuthenticationTest, AFailedSignInIsLoggedAndFreesTheGuard) {
     Frames(2);
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_FALSE(GameAuthentication::IsBusy());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string(FirebaseAuthenticateController::kSignInFailed) +
-                                                          "no network"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             std::string(FirebaseAuthenticateController::kSignInFailed) + "no network"));
     EXPECT_TRUE(stateThreads.empty());
     auto again = GameAuthentication::SignInWithFirebaseAnonymously();
     EXPECT_EQ(service->signInRequests, 2);

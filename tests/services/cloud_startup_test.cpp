@@ -7,10 +7,10 @@
 
 #include "AnalyticsTestWorld.h"
 #include "engine/core/PlayerPrefs.h"
-#include "framework/time/DateTime.h"
 #include "framework/remote/GameRemoteAdConfig.h"
 #include "framework/remote/GameRemoteDataManager.h"
 #include "framework/remote/GameRemoteManager.h"
+#include "framework/time/DateTime.h"
 #include "platform/ads/LocalConsentStore.h"
 #include "platform/cloud/CloudApp.h"
 #include "platform/remote/FakeRemoteConfig.h"
@@ -46,7 +46,8 @@ class ThreadedCloudApp : public platform::cloud::CloudApp {
     DependencyStatus status_;
 };
 
-constexpr const char* kRows = R"([{"id":1,"timeInterval":60},{"id":2,"timeInterval":30},{"id":4,"timeInterval":90}])";
+constexpr const char* kRows =
+    R"([{"id":1,"timeInterval":60},{"id":2,"timeInterval":30},{"id":4,"timeInterval":90}])";
 
 // The remote record managers, the sign-in controller and a scripted cloud back-end around a
 // cloud start-up that has not run yet.
@@ -112,8 +113,8 @@ TEST_F(CloudStartupTest, AFetchedValueReachesTheStoreRecordsAndRowOnlyAfterActiv
     EXPECT_EQ(crash->collectionSwitches, std::vector<bool>{true});
     auto* auth = FirebaseAuthenticateController::Instance();
     EXPECT_TRUE(auth->IsInitialized()) << "sign-in becomes usable with the cloud";
-    for (const char* line : {FirebaseManager::kEnabling, FirebaseManager::kFetching, FirebaseManager::kFetchCompleted,
-                             FirebaseManager::kUpdate})
+    for (const char* line : {FirebaseManager::kEnabling, FirebaseManager::kFetching,
+                             FirebaseManager::kFetchCompleted, FirebaseManager::kUpdate})
         EXPECT_TRUE(log.Contains(line)) << line;
 }
 
@@ -250,12 +251,13 @@ TEST(RetentionClassification, DaysSinceTheFirstOpenPickTheType) {
         int64_t days;
         int32_t expected;
     };
-    const Case cases[] = {{1, 0, 1},  {2, 2, 2},   {3, 2, 3},  {1, 3, 5},  {2, 7, 5},   {1, 8, 6},
-                          {1, 13, 6}, {1, 14, 7},  {1, 29, 7}, {1, 30, 8}, {1, 45, 8},  {1, 89, 8},
+    const Case cases[] = {{1, 0, 1},  {2, 2, 2},   {3, 2, 3},    {1, 3, 5},     {2, 7, 5},  {1, 8, 6},
+                          {1, 13, 6}, {1, 14, 7},  {1, 29, 7},   {1, 30, 8},    {1, 45, 8}, {1, 89, 8},
                           {1, 90, 9}, {1, 400, 9}, {11, 45, 11}, {11, 400, 11}, {4, 45, 4}, {4, 2, 4}};
     for (const Case& c : cases)
-        EXPECT_EQ(FirebaseRemoteController::ClassifyRetention(c.type, c.days * MyManager::DateTime::TicksPerDay),
-                  c.expected)
+        EXPECT_EQ(
+            FirebaseRemoteController::ClassifyRetention(c.type, c.days * MyManager::DateTime::TicksPerDay),
+            c.expected)
             << c.type << " at day " << c.days;
     // Integer days: one tick short of day 3 is still day 2.
     EXPECT_EQ(FirebaseRemoteController::ClassifyRetention(1, 3 * MyManager::DateTime::TicksPerDay - 1), 1);

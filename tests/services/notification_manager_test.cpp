@@ -112,7 +112,8 @@ TEST_F(NotificationManagerTest, TheThreeModesGiveTheirFireTimes) {
     daily.use_FireTimeDelay = true;
     daily.fireTimeDelay_FireTime_Str = "19:30:00";
     daily.fireTimeDelay_DelayTime_Str = "1.00:00:00";
-    EXPECT_EQ(manager->Create_AndroidNotification(daily).fireTime, DateTime::FromParts(2026, 12, 31, 19, 30).Ticks());
+    EXPECT_EQ(manager->Create_AndroidNotification(daily).fireTime,
+              DateTime::FromParts(2026, 12, 31, 19, 30).Ticks());
     INotification countdown;
     countdown.use_fireTimeCountdown = true;
     countdown.fireTimeCountdown_Str = "1.00:00:00";
