@@ -88,14 +88,6 @@ void Refuse(const FirebaseRemoteController::Key& key, const char* why) {
     StoreDefault(key);
 }
 
-template <class F>
-void Guarded(F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        engine::Log::Exception(e, "FirebaseRemoteController");
-    }
-}
 }  // namespace
 
 const std::vector<FirebaseRemoteController::Key>& FirebaseRemoteController::Keys() {
@@ -177,14 +169,19 @@ void FirebaseRemoteController::Update_GameRemoteData() {
     using GameRemote::GameRemoteDataManager;
     using GameRemote::GameRemoteManager;
     GameRemoteManager* remote = GameRemoteManager::Instance();
-    Guarded([&] {
-        const std::string text = RemoteConfig::Instance().GetValue(kRemoteData);
-        if (!text.empty() && remote) remote->Update_GameRemoteData(text);
-    });
-    Guarded([&] {
-        const std::string text = RemoteConfig::Instance().GetValue(kAdConfig);
-        if (!text.empty() && remote) remote->Update_GameRemoteDataAds(text);
-    });
+    // A bad JSON value is logged and the copy goes on.
+    engine::Log::RunGuarded(
+        [&] {
+            const std::string text = RemoteConfig::Instance().GetValue(kRemoteData);
+            if (!text.empty() && remote) remote->Update_GameRemoteData(text);
+        },
+        kRemoteData);
+    engine::Log::RunGuarded(
+        [&] {
+            const std::string text = RemoteConfig::Instance().GetValue(kAdConfig);
+            if (!text.empty() && remote) remote->Update_GameRemoteDataAds(text);
+        },
+        kAdConfig);
 
     using GameSetting::GameSettingData;
     auto* settings = GameSetting::GameSettingManager::Instance();

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
@@ -11,27 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "support/GameProcess.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 
-extern char** environ;
-
 #ifdef ZORVIK_HAVE_HTTPLIB
 namespace {
-int RunGame(const std::vector<std::string>& args) {
-    std::vector<std::string> copies = args;
-    std::string program = ZORVIK_BINARY;
-    std::vector<char*> argv{program.data()};
-    for (std::string& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 nlohmann::json ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream s;
