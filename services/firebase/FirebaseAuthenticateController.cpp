@@ -156,7 +156,9 @@ engine::Task<void> FirebaseAuthenticateController::SignInWithFirebaseAnonymously
         }
         ThreadingManager::RunOnMainThread([done] { *done = true; });
     });
-    co_await engine::WaitUntil([done] { return done->load(); });
+    // Named: GCC 12 may destroy a capturing temporary in a co_await operand twice.
+    std::function<bool()> finished = [done] { return done->load(); };
+    co_await engine::WaitUntil(finished);
 }
 
 void FirebaseAuthenticateController::SignOut() {

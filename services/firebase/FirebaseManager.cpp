@@ -1,5 +1,6 @@
 #include "services/firebase/FirebaseManager.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -61,7 +62,9 @@ engine::Task<void> FirebaseManager::TInitialization() {
         isInitializing = false;
         isInitialized_ = false;
     }
-    co_await engine::WaitWhile([] { return isInitializing.load(); });
+    // Named predicates: GCC 12 may destroy a capturing temporary in a co_await operand twice.
+    std::function<bool()> answered = [] { return !isInitializing.load(); };
+    co_await engine::WaitUntil(answered);
 
     if (!isInitialized_) {
         // The readers of the plain keys still agree on their defaults.
@@ -80,7 +83,8 @@ engine::Task<void> FirebaseManager::TInitialization() {
     while (!isRemoteConfig_Result)
         co_await engine::WaitSeconds(0.1);
     if (isRemoteConfig_Success) {
-        co_await engine::WaitUntil([this] { return isRemoteConfig_Activated; });
+        std::function<bool()> activated = [this] { return isRemoteConfig_Activated; };
+        co_await engine::WaitUntil(activated);
         UpdateGameRemoteData();
     } else {
         FirebaseRemoteController::Update_GameRemoteDefaults();
