@@ -46,7 +46,7 @@ void AuthService::Install(std::unique_ptr<AuthService> service) {
 }
 
 LocalAuthService::LocalAuthService() {
-    if (auto stored = Load(); stored && stored->signedIn) {
+    if (auto stored = Load(true); stored && stored->signedIn) {
         user_ = AuthUser{stored->userId, "", true};
         token_ = RandomText(32);
     }
@@ -60,7 +60,7 @@ void LocalAuthService::Join() {
     if (worker_.joinable()) worker_.join();
 }
 
-std::optional<LocalAuthService::Stored> LocalAuthService::Load() {
+std::optional<LocalAuthService::Stored> LocalAuthService::Load(bool report) {
     const std::string path = Path();
     if (!engine::Files::Exists(path)) return std::nullopt;
     auto text = engine::Files::ReadAll(path);
@@ -69,7 +69,7 @@ std::optional<LocalAuthService::Stored> LocalAuthService::Load() {
         Stored stored{doc["user_id"].get<std::string>(), doc.value("signed_in", false)};
         if (ValidUserId(stored.userId)) return stored;
     }
-    engine::Log::Warning(std::string(kUnreadable) + path);
+    if (report) engine::Log::Warning(std::string(kUnreadable) + path);
     return std::nullopt;
 }
 
@@ -124,12 +124,11 @@ void LocalAuthService::SignInAnonymously(std::function<void(AuthResult)> onDone)
     Join();
     worker_ = std::thread([this, done = std::move(onDone)] {
         AuthResult result;
-        auto stored = Load();
+        auto stored = Load(false);
         Stored next{stored ? stored->userId : NewUserId(), true};
         std::string error;
         if (!Save(next, &error)) {
-            engine::Log::Warning(std::string(kNotSaved) + error);
-            result.error = "the account could not be stored";
+            result.error = std::string(kNotSaved) + error;
             if (done) done(result);
             return;
         }

@@ -37,7 +37,8 @@ class LocalAuthService : public AuthService {
         std::string userId;
         bool signedIn = false;
     };
-    static std::optional<Stored> Load();
+    // Only the main thread reports a damaged file; the worker reads quietly.
+    static std::optional<Stored> Load(bool report);
     static bool Save(const Stored& stored, std::string* error);
     static std::string NewUserId();
     void Notify(bool state, bool token);
