@@ -69,6 +69,11 @@ class MainRoadTest : public WorldTest {
         world->LoadScene(GameScenes::kLoadingIndex);
     }
 
+    void TearDown() override {
+        WorldTest::TearDown();
+        platform::ads::LocalConsentStore::ResetRun();  // the dialog's answer holds for this run only
+    }
+
     UiPanelAbstract* Top() const {
         UiManager* ui = UiManager::Instance();
         return ui ? ui->GetCurrentActivityPanel() : nullptr;

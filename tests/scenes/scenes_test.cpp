@@ -19,6 +19,7 @@
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/ScreenInterfaces.h"
+#include "platform/ads/LocalConsentStore.h"
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
 #include "ui/framework/UiManager.h"
@@ -32,8 +33,16 @@ class ScenesTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        // A player who has consented: a declined consent collects no analytics at all.
+        platform::ads::LocalConsentStore::ResetRun();
+        platform::ads::LocalConsentStore::Store(platform::ads::LocalConsentStore::Answer::Personalised,
+                                                false);
         GameScenes::Register(*world);
         world->LoadScene(GameScenes::kLoadingIndex);
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        platform::ads::LocalConsentStore::ResetRun();
     }
     bool InMainScene() const {
         return world->activeScene() && world->activeScene()->name() == GameScenes::kMain;
