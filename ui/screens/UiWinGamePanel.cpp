@@ -229,7 +229,6 @@ void UiWinGamePanel::OpenDueUnlock() {
                 {ItemType::Coin, 100}, {ItemType::Undo, 1}, {ItemType::Hint, 1}, {ItemType::Shuffle, 1}};
             RewardedManager::Rewarded(gift);
             unlock->Setup_DailyChallenge(gift);
-            canOpenTheme = false;
             if (GetUiManager()->SwitchPanel(unlock)) return;
         }
     }
