@@ -17,6 +17,7 @@ void GameCoreData::WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const {
     w.Write("dailyChallengeData", dailyChallengeData);
     w.Write("themeData", themeData);
     w.Write("chestData", chestData);
+    w.Write("iapTransactions", iapTransactions);
 }
 
 void GameCoreData::ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
@@ -30,4 +31,5 @@ void GameCoreData::ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
     r.Read("dailyChallengeData", dailyChallengeData);
     r.Read("themeData", themeData);
     r.Read("chestData", chestData);
+    r.Read("iapTransactions", iapTransactions);
 }
