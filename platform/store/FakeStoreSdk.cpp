@@ -133,6 +133,7 @@ void FakeStoreSdk::InitiatePurchase(const std::string& productId) {
 }
 
 void FakeStoreSdk::ConfirmPendingPurchase(const std::string& transactionId) {
+    if (onConfirm) onConfirm(transactionId);
     confirmed.push_back(transactionId);
     pending.erase(std::remove(pending.begin(), pending.end(), transactionId), pending.end());
 }

@@ -50,6 +50,8 @@ class FakeStoreSdk : public StoreSdk {
     bool callbacksOnWorkerThread = false;
     ScriptedOutcome unscripted = Success();
     std::string signingKey = "fake-store-key";
+    // Runs as each confirmation arrives, before it is recorded.
+    std::function<void(const std::string& transactionId)> onConfirm;
 
     int initializeCalls = 0;
     std::vector<std::string> purchaseRequests;
