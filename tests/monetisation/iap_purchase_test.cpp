@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,19 @@ TEST_F(IapTest, TheGrantIsOnDiskBeforeTheStoreHearsOfIt) {
     ASSERT_EQ(store->confirmed.size(), 1u);
     EXPECT_EQ(savedIds, store->confirmed);
     EXPECT_EQ(savedCoins, 600);
+}
+
+TEST_F(IapTest, AGrantThatCannotBeSavedIsNotConfirmed) {
+    StartAll();
+    // A directory where the record's file belongs: every save of the record fails.
+    const auto file = std::filesystem::path(dataDir) / "GameCoreData.data";
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "blocked");
+    engine::LogCapture log;
+    Buy(IAPProductIDs::CoinPack1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, IAPManager::kLogNotSaved));
+    EXPECT_TRUE(store->confirmed.empty());
+    EXPECT_EQ(store->pending.size(), 1u) << "the store delivers it again at the next start";
 }
 
 TEST_F(IapTest, StoreFailuresShowTheFailurePopupReportTheReasonAndGrantNothing) {
