@@ -7,6 +7,7 @@
 #include "framework/networking/CheckNetworking.h"
 #include "framework/remote/GameRemoteDataManager.h"
 #include "framework/settings/GameSettingData.h"
+#include "gamecore/GameCoreAPI.h"
 #include "gamecore/GameCoreData.h"
 #include "gamecore/GameCoreDataManager.h"
 #include "gamecore/inventory/RewardedManager.h"
@@ -111,7 +112,15 @@ IapAPI::Grant IapAPI::ProcessPurchase(const platform::store::Product& product) {
                platform::store::ReasonName(platform::store::PurchaseFailureReason::ProductUnavailable));
         return Grant::UnknownProduct;
     }
-    RewardedManager::Rewarded(entry->rewards);
+    // Coins fly to the counter; the balance itself rises at once either way.
+    std::vector<RewardedInfo> others;
+    for (const RewardedInfo& r : entry->rewards) {
+        if (r.itemType == ItemType::Coin)
+            GameCoreAPI::IncreaseFinanceWithEffect(FinanceType::Coin, r.Amount());
+        else
+            others.push_back(r);
+    }
+    RewardedManager::Rewarded(others);
     if (GameCoreData* core = GameCoreData::Instance())
         core->iapTransactions.push_back({product.transactionID, id});
     if (!entry->rewards.empty() && showRewardedPopup) showRewardedPopup(thankForPurchaseText, entry->rewards);

@@ -23,6 +23,7 @@ IapCatalog IapCatalog::Parse(const std::string& jsonText) {
         }
         Entry entry;
         entry.theme = item.value("theme", false);
+        if (auto icon = item.find("icon"); icon != item.end() && icon->is_string()) entry.icon = icon->get<std::string>();
         bool ok = true;
         if (auto rewards = item.find("rewards"); rewards != item.end()) {
             if (!rewards->is_array()) ok = false;
@@ -42,6 +43,16 @@ IapCatalog IapCatalog::Parse(const std::string& jsonText) {
         }
         catalog.entries_[id->get<std::string>()] = std::move(entry);
     }
+    if (auto shops = object.find("shops"); shops != object.end() && shops->is_object()) {
+        for (const auto& [name, list] : shops->items()) {
+            if (!list.is_array()) continue;
+            for (const auto& id : list)
+                if (id.is_string() && catalog.Find(id.get<std::string>()))
+                    catalog.shops_[name].push_back(id.get<std::string>());
+                else
+                    engine::Log::Warning(std::string(kBadEntry) + name + ": " + id.dump());
+        }
+    }
     return catalog;
 }
 
@@ -55,6 +66,11 @@ const IapCatalog& IapCatalog::Default() {
         return Parse(*text);
     }();
     return catalog;
+}
+
+std::vector<std::string> IapCatalog::Shop(const std::string& shopName) const {
+    auto it = shops_.find(shopName);
+    return it == shops_.end() ? std::vector<std::string>() : it->second;
 }
 
 const IapCatalog::Entry* IapCatalog::Find(const std::string& productId) const {

@@ -15,6 +15,8 @@ class IapCatalog {
     struct Entry {
         std::vector<RewardedInfo> rewards;
         bool theme = false;
+        // The kit picture the shops show for it.
+        std::string icon;
     };
 
     // The catalogue of the assets, read once.
@@ -23,6 +25,8 @@ class IapCatalog {
     static IapCatalog Parse(const std::string& jsonText);
 
     const Entry* Find(const std::string& productId) const;
+    // The products a shop screen offers, in order (none for an unknown shop).
+    std::vector<std::string> Shop(const std::string& shopName) const;
     size_t size() const { return entries_.size(); }
 
     static constexpr const char* kFile = "data/iap_catalog.json";
@@ -31,6 +35,7 @@ class IapCatalog {
 
   private:
     std::map<std::string, Entry> entries_;
+    std::map<std::string, std::vector<std::string>> shops_;
 };
 
 }  // namespace MyManager::Plugin::IAP
