@@ -144,6 +144,8 @@ UiPopupPurchaseItemsPanel* UiPopupPurchaseItemsPanel::Build(engine::GameObject* 
     UiKit::Place(&buyAds->gameObject(), {1, 0.5f}, {250, 100}, {-125, 0});
     buyAds->onClick.AddListener([panel] { panel->OnClick_BuyItemByAdsBt(); });
     UiKit::Icon(&buyAds->gameObject(), "Ad", "icon_ad_badge", {56, 56}, {0, 0.5f}, {44, 4});
+    UiKit::Stretch(&buyAds->gameObject().GetComponentInChildren<engine::ui::Text>(true)->gameObject(), 70, 10, 6,
+                   14);
 
     panel->quickItemPack = pack;
     panel->quickItemUndoPack = packNodes[0];
