@@ -23,7 +23,8 @@ IapCatalog IapCatalog::Parse(const std::string& jsonText) {
         }
         Entry entry;
         entry.theme = item.value("theme", false);
-        if (auto icon = item.find("icon"); icon != item.end() && icon->is_string()) entry.icon = icon->get<std::string>();
+        if (auto icon = item.find("icon"); icon != item.end() && icon->is_string())
+            entry.icon = icon->get<std::string>();
         bool ok = true;
         if (auto rewards = item.find("rewards"); rewards != item.end()) {
             if (!rewards->is_array()) ok = false;

@@ -36,7 +36,8 @@ class IapTest : public GameCoreTest {
             notices.push_back(title + " / " + message);
             return true;
         };
-        IapAPI::showRewardedPopup = [this](const std::string& info, const std::vector<RewardedInfo>& rewards) {
+        IapAPI::showRewardedPopup = [this](const std::string& info,
+                                           const std::vector<RewardedInfo>& rewards) {
             std::string line = info + ":";
             for (const RewardedInfo& r : rewards)
                 line += " " + std::to_string(r.Amount()) + " " + ItemTypeName(r.itemType);

@@ -39,7 +39,9 @@ class IapLocalStoreTest : public IapTest {
         c.initializeSeconds = 0.2;
         c.answerSeconds = 0.1;
         c.signingKey = kKey;
-        if (sells) c.headlessOutcomes.push_back({ScriptedOutcome::Kind::Success, platform::store::PurchaseFailureReason::Unknown});
+        if (sells)
+            c.headlessOutcomes.push_back(
+                {ScriptedOutcome::Kind::Success, platform::store::PurchaseFailureReason::Unknown});
         return c;
     }
     template <class S = LocalStoreSdk>
@@ -57,9 +59,10 @@ class IapLocalStoreTest : public IapTest {
     }
     // The process ends: every manager of the run is gone, only files remain.
     void Kill() {
-        for (const char* name : {"GameCoreDataManager", "GameCoreManager", "InventoryManager", "RewardedManager",
-                                 "FinanceManager", "JigsawManager", "UnlimitedRewardsManager", "DailyChallengeManager",
-                                 "ThemeManager", "ChestManager", "IAPManager"})
+        for (const char* name :
+             {"GameCoreDataManager", "GameCoreManager", "InventoryManager", "RewardedManager",
+              "FinanceManager", "JigsawManager", "UnlimitedRewardsManager", "DailyChallengeManager",
+              "ThemeManager", "ChestManager", "IAPManager"})
             while (engine::GameObject* go = world->Find(name))
                 world->DestroyImmediate(go);
         platform::store::StoreSdk::Install(nullptr);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "monetisation/IapTestWorld.h"
 #include "framework/data/DataUtilities.h"
+#include "monetisation/IapTestWorld.h"
 #include "monetisation/iap/IAPProductIDs.h"
 
 namespace {
@@ -21,12 +21,16 @@ TEST_F(IapTest, EachProductGrantsItsListInOrderAndCountsOnePurchase) {
     const Case cases[] = {
         {IAPProductIDs::CoinPack1, "Rewarded IAP Info: 250 Coin", 250, 0, 0, 0, true},
         {IAPProductIDs::QuickItemHintPack2, "Rewarded IAP Info: 7 Hint 550 Coin", 550, 0, 7, 0, true},
-        {IAPProductIDs::StarterBundle, "Rewarded IAP Info: 1000 Coin 5 Undo 5 Hint 5 Shuffle", 1000, 5, 5, 5, true},
+        {IAPProductIDs::StarterBundle, "Rewarded IAP Info: 1000 Coin 5 Undo 5 Hint 5 Shuffle", 1000, 5, 5, 5,
+         true},
         {IAPProductIDs::ItemShufferPack10, "Rewarded IAP Info: 80 Shuffle", 0, 0, 0, 80, true},
         {IAPProductIDs::RemoveAds, "Rewarded IAP Info: 1 RemoveAds", 0, 0, 0, 0, false},
         {IAPProductIDs::RemoveAds2, "Rewarded IAP Info: 1 RemoveAds 200 Coin", 200, 0, 0, 0, false},
     };
     StartAll();
+    // the advertising manager hides the banner on this event
+    int bannerHides = 0;
+    auto hides = RewardedManager::OnRemoveAdsRewarded.Subscribe([&] { ++bannerHides; });
     int purchases = 0;
     for (const Case& c : cases) {
         Settings::SetAds_Enable(true);
@@ -46,6 +50,7 @@ TEST_F(IapTest, EachProductGrantsItsListInOrderAndCountsOnePurchase) {
                                                          std::string(c.product) + " _succeed"}));
         EXPECT_EQ(iap->purchasingCount, 0);
     }
+    EXPECT_EQ(bannerHides, 2);
     EXPECT_TRUE(Settings::User_IAP());
     EXPECT_EQ(Settings::Type_User(), 4);
     EXPECT_EQ(store->confirmed.size(), std::size(cases));
@@ -58,7 +63,8 @@ TEST_F(IapTest, TheGrantIsOnDiskBeforeTheStoreHearsOfIt) {
     int savedCoins = -1;
     std::vector<std::string> savedIds;
     store->onConfirm = [&](const std::string&) {
-        auto saved = MyManager::DataSystem::DataUtilities::LoadData<GameCoreData>(GameCoreDataManager::fileName);
+        auto saved =
+            MyManager::DataSystem::DataUtilities::LoadData<GameCoreData>(GameCoreDataManager::fileName);
         ASSERT_TRUE(saved.Data());
         const FinanceData* finance = saved.Data()->FinanceData();
         savedCoins = finance && finance->coin ? finance->coin->value.Value() : -1;
@@ -85,9 +91,12 @@ TEST_F(IapTest, AGrantThatCannotBeSavedIsNotConfirmed) {
 }
 
 TEST_F(IapTest, StoreFailuresShowTheFailurePopupReportTheReasonAndGrantNothing) {
-    const Reason reasons[] = {Reason::PurchasingUnavailable, Reason::ExistingPurchasePending,
-                              Reason::ProductUnavailable,    Reason::SignatureInvalid,
-                              Reason::UserCancelled,         Reason::PaymentDeclined,
+    const Reason reasons[] = {Reason::PurchasingUnavailable,
+                              Reason::ExistingPurchasePending,
+                              Reason::ProductUnavailable,
+                              Reason::SignatureInvalid,
+                              Reason::UserCancelled,
+                              Reason::PaymentDeclined,
                               Reason::Unknown};
     StartAll();
     for (Reason reason : reasons) {
@@ -262,7 +271,8 @@ TEST_F(IapTest, AnUnknownProductTakesTheFailurePath) {
     notices.clear();
     store->Deliver(store->Signed("no.such.pack", "FAKE.X"));
     Frames(2);
-    EXPECT_EQ(notices, std::vector<std::string>{"Failed / The product is not available for purchase:\nno.such.pack"});
+    EXPECT_EQ(notices,
+              std::vector<std::string>{"Failed / The product is not available for purchase:\nno.such.pack"});
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(iap->purchasingCount, 0);
     EXPECT_EQ(Purchases(), 0);

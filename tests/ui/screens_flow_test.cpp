@@ -8,10 +8,10 @@
 #include "framework/remote/GameRemoteAdConfig.h"
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/finance/FinanceManager.h"
+#include "ui/ScreensFixture.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiShopPanel.h"
-#include "ui/ScreensFixture.h"
 
 namespace screens_test {
 namespace {
@@ -268,8 +268,7 @@ TEST_F(ScreensFlowTest, InterstitialBeforeALevelStillStartsItWhenNoAdShows) {
 
 TEST_F(ScreensFlowTest, ButtonsOfLaterFeaturesAreRefusedCleanlyAndLeaveTheHomeScreenUsable) {
     StartAtHome();
-    for (const char* button :
-         {"SettingBt", "JigsawBt", "UnlimitRewardsBt", "MoreCoinBt"}) {
+    for (const char* button : {"SettingBt", "JigsawBt", "UnlimitRewardsBt", "MoreCoinBt"}) {
         Tap(homePanel, button);
         Settle(0.5);
         EXPECT_EQ(Top(), homePanel) << button;

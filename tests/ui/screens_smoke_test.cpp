@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "ui/ScreensFixture.h"
 #include "platform/store/FakeStoreSdk.h"
 #include "platform/store/LocalStoreConfig.h"
 #include "platform/store/LocalStoreDialog.h"
+#include "ui/ScreensFixture.h"
 #include "ui/framework/LoadingCanvas.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"

@@ -77,13 +77,15 @@ void UiPopupPurchaseItemsPanel::Deliver(int amount) {
 void UiPopupPurchaseItemsPanel::OnClick_BuyItemByCoinBt() {
     const ItemInfo* info = Info();
     if (!info) return Toast(kNotAvailable);
-    if (GameCoreAPI::DecreaseFinance(FinanceType::Coin, info->BuyCoin_Cost(), "")) return Deliver(info->BuyCoin_Amount());
+    if (GameCoreAPI::DecreaseFinance(FinanceType::Coin, info->BuyCoin_Cost(), ""))
+        return Deliver(info->BuyCoin_Amount());
     // too few coins: the mini shop opens over this offer
     if (auto* ui = GetUiManager()) ui->OpenPanel<UiPopupShopMiniPanel>();
 }
 
 void UiPopupPurchaseItemsPanel::OnClick_BuyItemByAdsBt() {
-    AdsManager::Instance()->ShowRewardedAd([this] { OnAdsRewarded_BuyItemByAdsBt(); }, AdsID::PurchaseItem_GetItem);
+    AdsManager::Instance()->ShowRewardedAd([this] { OnAdsRewarded_BuyItemByAdsBt(); },
+                                           AdsID::PurchaseItem_GetItem);
 }
 
 void UiPopupPurchaseItemsPanel::OnAdsRewarded_BuyItemByAdsBt() {
@@ -123,8 +125,8 @@ UiPopupPurchaseItemsPanel* UiPopupPurchaseItemsPanel::Build(engine::GameObject* 
     auto* coinRow = UiKit::Node(window, "ByCoin");
     UiKit::Place(coinRow, {0.5f, 0}, {560, 110}, {0, 260});
     auto* coinIcon = UiKit::Icon(coinRow, "ItemIcon", "icon_booster_undo", {90, 90}, {0, 0.5f}, {55, 0});
-    auto* coinAmount = UiKit::Label(coinRow, "Amount", "", 44, UiKit::kInk, true,
-                                    engine::ui::Text::Alignment::MiddleLeft);
+    auto* coinAmount =
+        UiKit::Label(coinRow, "Amount", "", 44, UiKit::kInk, true, engine::ui::Text::Alignment::MiddleLeft);
     UiKit::Place(&coinAmount->gameObject(), {0, 0.5f}, {170, 100}, {190, 0});
     auto* buyCoin = UiKit::TextButton(coinRow, "BuyItemByCoinBt", "button_green", "", 40);
     UiKit::Place(&buyCoin->gameObject(), {1, 0.5f}, {250, 100}, {-125, 0});
@@ -137,15 +139,15 @@ UiPopupPurchaseItemsPanel* UiPopupPurchaseItemsPanel::Build(engine::GameObject* 
     auto* adsRow = UiKit::Node(window, "ByAds");
     UiKit::Place(adsRow, {0.5f, 0}, {560, 110}, {0, 120});
     auto* adsIcon = UiKit::Icon(adsRow, "ItemIcon", "icon_booster_undo", {90, 90}, {0, 0.5f}, {55, 0});
-    auto* adsAmount = UiKit::Label(adsRow, "Amount", "", 44, UiKit::kInk, true,
-                                   engine::ui::Text::Alignment::MiddleLeft);
+    auto* adsAmount =
+        UiKit::Label(adsRow, "Amount", "", 44, UiKit::kInk, true, engine::ui::Text::Alignment::MiddleLeft);
     UiKit::Place(&adsAmount->gameObject(), {0, 0.5f}, {170, 100}, {190, 0});
     auto* buyAds = UiKit::TextButton(adsRow, "BuyItemByAdsBt", "button_orange", "Free", 40);
     UiKit::Place(&buyAds->gameObject(), {1, 0.5f}, {250, 100}, {-125, 0});
     buyAds->onClick.AddListener([panel] { panel->OnClick_BuyItemByAdsBt(); });
     UiKit::Icon(&buyAds->gameObject(), "Ad", "icon_ad_badge", {56, 56}, {0, 0.5f}, {44, 4});
-    UiKit::Stretch(&buyAds->gameObject().GetComponentInChildren<engine::ui::Text>(true)->gameObject(), 70, 10, 6,
-                   14);
+    UiKit::Stretch(&buyAds->gameObject().GetComponentInChildren<engine::ui::Text>(true)->gameObject(), 70, 10,
+                   6, 14);
 
     panel->quickItemPack = pack;
     panel->quickItemUndoPack = packNodes[0];

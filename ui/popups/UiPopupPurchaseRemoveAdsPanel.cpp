@@ -39,7 +39,8 @@ UiPopupPurchaseRemoveAdsPanel* UiPopupPurchaseRemoveAdsPanel::Build(engine::Game
     UiKit::Place(&note->gameObject(), {0.5f, 1}, {540, 110}, {0, -150});
     auto* offer = UiKit::Node(window, "Offer");
     UiKit::Place(offer, {0.5f, 0.5f}, {340, 340}, {0, -10});
-    panel->purchaseButton = UiProductCard::Build(offer, MyManager::Plugin::IAP::IAPProductIDs::RemoveAds, {340, 340});
+    panel->purchaseButton =
+        UiProductCard::Build(offer, MyManager::Plugin::IAP::IAPProductIDs::RemoveAds, {340, 340});
 
     auto* restore = UiProductCard::BuildRestore(window);
     UiKit::Place(&restore->gameObject(), {0.5f, 0}, {360, 90}, {0, 80});

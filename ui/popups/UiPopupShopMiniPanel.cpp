@@ -53,8 +53,8 @@ UiPopupShopMiniPanel* UiPopupShopMiniPanel::Build(engine::GameObject* parent) {
     auto* freeBt = UiKit::TextButton(window, "BuyFreeCoinBt", "button_orange", "Free 30 coins", 38);
     UiKit::Place(&freeBt->gameObject(), {0.5f, 0}, {420, 110}, {0, 110});
     freeBt->onClick.AddListener([panel] { panel->OnClick_BuyFreeCoinBt(); });
-    UiKit::Stretch(&freeBt->gameObject().GetComponentInChildren<engine::ui::Text>(true)->gameObject(), 80, 16, 6,
-                   14);
+    UiKit::Stretch(&freeBt->gameObject().GetComponentInChildren<engine::ui::Text>(true)->gameObject(), 80, 16,
+                   6, 14);
     UiKit::Icon(&freeBt->gameObject(), "Ad", "icon_ad_badge", {60, 60}, {0, 0.5f}, {50, 4});
     return panel;
 }

@@ -14,8 +14,8 @@
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
-#include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
+#include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
 #include "ui/popups/UiPopupWelcombackPanel.h"
 #include "ui/screens/UiLoseGamePanel.h"
@@ -55,7 +55,8 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          }},
         {"UiPopupWelcombackPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupWelcombackPanel::Build(p); }},
-        {"UiShopPanel", false, [](engine::GameObject* p) -> UiPanelAbstract* { return UiShopPanel::Build(p); }},
+        {"UiShopPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiShopPanel::Build(p); }},
         {"UiPopupPurchaseItemsPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupPurchaseItemsPanel::Build(p); }},
         {"UiPopupShopMiniPanel", true,

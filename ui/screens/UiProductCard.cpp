@@ -9,7 +9,8 @@ using MyManager::GameUI::UiKit;
 using MyManager::Plugin::IAP::IapCatalog;
 using MyManager::Plugin::IAP::MyIAPButton;
 
-MyIAPButton* UiProductCard::Build(engine::GameObject* parent, const std::string& productId, engine::Vec2 size) {
+MyIAPButton* UiProductCard::Build(engine::GameObject* parent, const std::string& productId,
+                                  engine::Vec2 size) {
     auto* card = UiKit::Image(parent, productId, "panel_inner");
     UiKit::Place(&card->gameObject(), {0.5f, 0.5f}, size);
     const IapCatalog::Entry* entry = IapCatalog::Default().Find(productId);

@@ -12,8 +12,8 @@ namespace GameFlows::Main::UI {
 // it. The texts follow the store once it is up (UpdateText at every refresh of the screen).
 class UiProductCard {
   public:
-    static MyManager::Plugin::IAP::MyIAPButton* Build(engine::GameObject* parent, const std::string& productId,
-                                                      engine::Vec2 size);
+    static MyManager::Plugin::IAP::MyIAPButton* Build(engine::GameObject* parent,
+                                                      const std::string& productId, engine::Vec2 size);
     // A restore button for owned purchases.
     static MyManager::Plugin::IAP::MyIAPButton* BuildRestore(engine::GameObject* parent);
     static constexpr const char* kNoPrice = "...";
