@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/sdk/FakeCallbacks.h"
 #include "platform/store/ReceiptSignature.h"
 
 namespace platform::store {
@@ -14,17 +15,9 @@ FakeStoreSdk::FakeStoreSdk() {
 }
 
 void FakeStoreSdk::Call(const std::function<void()>& callback) {
-    if (!callback) return;
-    if (!callbacksOnWorkerThread) {
-        lastCallbackThread = std::this_thread::get_id();
-        callback();
-        return;
-    }
-    std::thread worker([this, &callback] {
-        lastCallbackThread = std::this_thread::get_id();
-        callback();
-    });
-    worker.join();
+    sdk::FakeCallbacks calls{callbacksOnWorkerThread, lastCallbackThread};
+    calls.Call(callback);
+    lastCallbackThread = calls.lastThread;
 }
 
 const ProductDefinition* FakeStoreSdk::Definition(const std::string& productId) const {

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "platform/sdk/StandInCard.h"
 
 namespace platform::store {
 namespace {
@@ -19,15 +20,9 @@ std::string LocalStoreDialog::Question(const std::string& title, const std::stri
 
 LocalStoreDialog* LocalStoreDialog::Open(const std::string& title, const std::string& price, bool testStore,
                                          AnswerCallback onAnswer) {
-    engine::World& world = engine::World::Current();
-    engine::ui::Canvas* canvas = UiBuilder::CreateCanvas(kObjectName, kSortingOrder);
-    world.DontDestroyOnLoad(&canvas->gameObject());
-    engine::Transform& root = canvas->transform();
-    engine::ui::Image* shade =
-        UiBuilder::CreateImage("Shade", root, nullptr, Color::FromRGBA8(10, 12, 16, 200));
-    shade->rectTransform().Stretch();
-    engine::ui::Image* panel =
-        UiBuilder::CreateImage("Panel", root, nullptr, Color::FromRGBA8(250, 250, 248), {620, 520});
+    sdk::StandInCard card = sdk::StandInCard::Open(kObjectName, kSortingOrder, {620, 520});
+    engine::ui::Canvas* canvas = card.canvas;
+    engine::ui::Image* panel = card.panel;
     engine::Transform& p = panel->transform();
     engine::ui::Text* header = UiBuilder::CreateText("Header", p, testStore ? kTestHeader : kHeader, 44,
                                                      Color::FromRGBA8(40, 44, 52),

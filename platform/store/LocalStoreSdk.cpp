@@ -1,9 +1,6 @@
 #include "platform/store/LocalStoreSdk.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "platform/ads/LocalAdCard.h"
 #include "platform/store/LocalStoreDialog.h"
 #include "platform/store/ReceiptSignature.h"
@@ -64,18 +61,11 @@ std::vector<Product> LocalStoreSdk::Products() const {
 }
 
 void LocalStoreSdk::After(double seconds, std::function<void()> answer) {
-    timers_.push_back({engine::Time::realtimeSinceStartup() + std::max(seconds, 0.0), std::move(answer)});
+    timers_.After(seconds, std::move(answer));
 }
 
 void LocalStoreSdk::Update() {
-    const double now = engine::Time::realtimeSinceStartup();
-    std::vector<Timer> due;
-    auto split =
-        std::stable_partition(timers_.begin(), timers_.end(), [now](const Timer& t) { return t.due > now; });
-    std::move(split, timers_.end(), std::back_inserter(due));
-    timers_.erase(split, timers_.end());
-    for (Timer& t : due)
-        t.answer();
+    timers_.Pump();
 }
 
 void LocalStoreSdk::Initialize(std::shared_ptr<StoreListener> listener) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "platform/sdk/RealTimeTimers.h"
 #include "platform/store/LocalStoreConfig.h"
 #include "platform/store/LocalStoreLedger.h"
 #include "platform/store/StoreSdk.h"
@@ -54,10 +55,6 @@ class LocalStoreSdk : public StoreSdk {
     void Complete(const std::string& productId);
     ScriptedOutcome NextHeadlessOutcome();
 
-    struct Timer {
-        double due;
-        std::function<void()> answer;
-    };
     LocalStoreConfig config_;
     LocalStoreCatalog catalog_;
     LocalStoreLedger ledger_;
@@ -66,7 +63,7 @@ class LocalStoreSdk : public StoreSdk {
     bool initialized_ = false;
     bool purchasing_ = false;
     engine::Ref<engine::Component> dialog_;
-    std::vector<Timer> timers_;
+    sdk::RealTimeTimers timers_;
 };
 
 }  // namespace platform::store
