@@ -17,7 +17,8 @@ void GameCoreData::WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const {
     w.Write("dailyChallengeData", dailyChallengeData);
     w.Write("themeData", themeData);
     w.Write("chestData", chestData);
-    w.Write("iapTransactions", iapTransactions);
+    // left out until the first purchase, so a record without one keeps its shape
+    if (!iapTransactions.empty()) w.Write("iapTransactions", iapTransactions);
 }
 
 void GameCoreData::ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
