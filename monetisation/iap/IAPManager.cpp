@@ -6,7 +6,7 @@
 #include "gamecore/GameCoreDataManager.h"
 #include "monetisation/iap/IapAPI.h"
 #include "monetisation/iap/IapCatalog.h"
-#include "monetisation/iap/IapStoreListener.h"
+#include "monetisation/iap/MyIAPListener.h"
 #include "platform/ads/MobileAdsEventExecutor.h"
 #include "platform/store/StoreSdk.h"
 
@@ -28,7 +28,7 @@ void IAPManager::InitializePurchasing() {
 #ifdef ZORVIK_TEST_MODE
     store.SetTestStoreMode(true);
 #endif
-    store.Initialize(std::make_shared<IapStoreListener>());
+    store.Initialize(std::make_shared<MyIAPListener>());
 }
 
 void IAPManager::OnStoreInitializeFailed(platform::store::InitializationFailureReason reason) {

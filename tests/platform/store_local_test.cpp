@@ -261,6 +261,18 @@ TEST_F(LocalStoreTest, DialogAsksWithThePlainStoreTextAndAnswersWithTheButtons) 
     }
 }
 
+TEST_F(LocalStoreTest, TestStoreModeMarksItsReceiptsAndItsDialog) {
+    platform::ads::LocalAdCard::OverrideHasWindow(true);
+    Start(Config());
+    store->SetTestStoreMode(true);
+    store->InitiatePurchase("coin.pack1");
+    ASSERT_NE(store->openDialog(), nullptr);
+    store->openDialog()->buyButton()->onClick.Invoke();
+    Seconds(0.3);
+    ASSERT_EQ(listener->purchases.size(), 1u);
+    EXPECT_EQ(Receipt::Parse(listener->purchases[0].receipt)->store, LocalStoreSdk::kTestStoreName);
+}
+
 TEST_F(LocalStoreTest, ReceiptsBreakWhenAnyFieldChanges) {
     const std::string text = Receipt::Signed("LocalStore", "LOCAL.1", "coin.pack1", kKey);
     auto r = Receipt::Parse(text);

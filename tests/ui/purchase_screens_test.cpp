@@ -233,5 +233,19 @@ TEST_F(PurchaseScreensTest, BuyingCoinsInTheShopRaisesTheBalance) {
     EXPECT_EQ(store->confirmed.size(), 1u);
 }
 
+TEST_F(PurchaseScreensTest, AnUnknownProductFromTheStoreIsNamedAsPlainText) {
+    auto* iap = world->CreateGameObject("IAPManager")->AddComponent<MyManager::Plugin::IAP::IAPManager>();
+    iap->SetReceiptValidator(MyManager::Plugin::IAP::IapReceiptValidator(store->signingKey));
+    iap->LateStart();
+    Frames(2);
+    store->Deliver(store->Signed("<color=red>free</color>", "FAKE.1"));
+    Settle();
+    auto* notice = ui->GetPanel<UiPopupNotificationPanel>();
+    ASSERT_EQ(Top(), notice);
+    EXPECT_EQ(notice->message_TMP->text,
+              "The product is not available for purchase:\n<color=red>free</color>");
+    EXPECT_FALSE(notice->message_TMP->richText);
+}
+
 }  // namespace
 }  // namespace screens_test

@@ -1,4 +1,4 @@
-#include "monetisation/iap/IapStoreListener.h"
+#include "monetisation/iap/MyIAPListener.h"
 
 #include "monetisation/iap/IAPManager.h"
 #include "platform/ads/MobileAdsEventExecutor.h"
@@ -13,20 +13,20 @@ void OnMain(F f) {
 }
 }  // namespace
 
-void IapStoreListener::OnInitialized() {
+void MyIAPListener::OnInitialized() {
     OnMain([](IAPManager& m) { m.OnStoreInitialized(); });
 }
 
-void IapStoreListener::OnInitializeFailed(platform::store::InitializationFailureReason reason) {
+void MyIAPListener::OnInitializeFailed(platform::store::InitializationFailureReason reason) {
     OnMain([reason](IAPManager& m) { m.OnStoreInitializeFailed(reason); });
 }
 
-void IapStoreListener::ProcessPurchase(const platform::store::Product& product) {
+void MyIAPListener::ProcessPurchase(const platform::store::Product& product) {
     OnMain([product](IAPManager& m) { m.OnPurchaseComplete(product); });
 }
 
-void IapStoreListener::OnPurchaseFailed(const platform::store::Product& product,
-                                        platform::store::PurchaseFailureReason reason) {
+void MyIAPListener::OnPurchaseFailed(const platform::store::Product& product,
+                                     platform::store::PurchaseFailureReason reason) {
     OnMain([product, reason](IAPManager& m) { m.OnPurchaseFailed(product, reason); });
 }
 

@@ -4,9 +4,9 @@
 
 namespace MyManager::Plugin::IAP {
 
-// The store's answers, from whatever thread they come, handed to IAPManager on the main thread
-// through the per-frame executor.
-class IapStoreListener : public platform::store::StoreListener {
+// The store listener: the store's answers, from whatever thread they come, handed to IAPManager on
+// the main thread through the per-frame executor.
+class MyIAPListener : public platform::store::StoreListener {
   public:
     void OnInitialized() override;
     void OnInitializeFailed(platform::store::InitializationFailureReason reason) override;
