@@ -61,4 +61,10 @@ void LocalStoreDialog::Answer(Choice choice) {
     if (done) done(choice);
 }
 
+void LocalStoreDialog::Dismiss() {
+    answered_ = true;
+    onAnswer_ = nullptr;
+    gameObject().world().Destroy(&gameObject());
+}
+
 }  // namespace platform::store

@@ -22,6 +22,8 @@ class LocalStoreDialog : public engine::Component {
     static std::string Question(const std::string& title, const std::string& price);
 
     void Answer(Choice choice);
+    // Closes without an answer (its store is going away).
+    void Dismiss();
     engine::ui::Button* buyButton() const { return buy_.Get(); }
     engine::ui::Button* cancelButton() const { return cancel_.Get(); }
     engine::ui::Text* questionText() const { return question_.Get(); }

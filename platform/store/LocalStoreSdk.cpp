@@ -14,7 +14,10 @@ LocalStoreSdk::LocalStoreSdk(LocalStoreConfig config, LocalStoreCatalog catalog)
     ledger_.Load();
 }
 
-LocalStoreSdk::~LocalStoreSdk() = default;
+LocalStoreSdk::~LocalStoreSdk() {
+    // The dialog answers into this store; it must not outlive it.
+    if (LocalStoreDialog* dialog = openDialog()) dialog->Dismiss();
+}
 
 bool LocalStoreSdk::HasWindow() {
     // One answer for every stand-in dialog: the ad card knows whether someone sits at a window.

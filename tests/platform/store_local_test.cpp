@@ -261,6 +261,17 @@ TEST_F(LocalStoreTest, DialogAsksWithThePlainStoreTextAndAnswersWithTheButtons) 
     }
 }
 
+TEST_F(LocalStoreTest, ADialogGoesWithItsStore) {
+    platform::ads::LocalAdCard::OverrideHasWindow(true);
+    Start(Config());
+    store->InitiatePurchase("coin.pack1");
+    ASSERT_NE(world->Find(LocalStoreDialog::kObjectName), nullptr);
+    StoreSdk::Install(nullptr);
+    store = nullptr;
+    Frames(1);
+    EXPECT_EQ(world->Find(LocalStoreDialog::kObjectName), nullptr);
+}
+
 TEST_F(LocalStoreTest, TestStoreModeMarksItsReceiptsAndItsDialog) {
     platform::ads::LocalAdCard::OverrideHasWindow(true);
     Start(Config());
