@@ -270,8 +270,10 @@ def round_time(seconds):
     return int(math.ceil(seconds / 10.0)) * 10
 
 
-def plan_new(number):
-    rng = Rng("levels 1New/%d" % number)
+def plan_new(number, rng=None):
+    """The plan of level `number`; `rng` (default: the level's own source) draws its variety."""
+    if rng is None:
+        rng = Rng("levels 1New/%d" % number)
     boss = number >= 10 and number % 10 == 0
     relief = number > 10 and number % 10 == 1
     if number in NEW_OPENING:
@@ -416,11 +418,14 @@ def design(job):
     that stays too easy with many types is stacked deeper and tried again."""
     key, number = job
     level_set = next(s for s in LEVEL_SETS if s.key == key)
-    base = level_set.planner(number)
-    goal = level_set.target(number)
     floor = EASY_RATE if number <= EASY_UNTIL else 0.0
     deals = CALIBRATION_DEALS_EASY if number <= EASY_UNTIL else CALIBRATION_DEALS
-    tag = "%s/%d" % (key, number)
+    return tune(level_set.planner(number), level_set.target(number), floor, "%s/%d" % (key, number),
+                deals, level_set.max_layers)
+
+
+def tune(base, goal, floor, tag, deals, max_layers):
+    """The best level text found from `base` for the bot win rate `goal`."""
     tried = {}  # text -> rate
 
     def best():
@@ -428,7 +433,7 @@ def design(job):
 
     _search(base, goal, floor, tag, deals, tried)
     if tried[best()] - goal > TOLERANCE:
-        _search(base.denser(level_set.max_layers), goal, floor, tag, deals, tried)
+        _search(base.denser(max_layers), goal, floor, tag, deals, tried)
     return best()
 
 
