@@ -113,12 +113,14 @@ std::string DailyChallengeManager::GetFileName(DateTime dateTime) {
 
 DateTime DailyChallengeManager::ToDateTime(Date date) {
     if (!date.ok()) return DateTime();
-    return DateTime::FromParts(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+    return DateTime::FromParts(static_cast<int>(date.year()),
+                               static_cast<int>(static_cast<unsigned>(date.month())),
                                static_cast<int>(static_cast<unsigned>(date.day())));
 }
 
 DailyChallengeManager::Date DailyChallengeManager::ToDate(DateTime dateTime) {
-    return Date{std::chrono::year{dateTime.Year()}, std::chrono::month{static_cast<unsigned>(dateTime.Month())},
+    return Date{std::chrono::year{dateTime.Year()},
+                std::chrono::month{static_cast<unsigned>(dateTime.Month())},
                 std::chrono::day{static_cast<unsigned>(dateTime.Day())}};
 }
 
@@ -209,7 +211,8 @@ void DailyChallengeManager::Repair(MonthData& month, DateTime monthDate, const s
     for (DayData& day : month.dayDatas) {
         const int status = static_cast<int>(day.dayStatus);
         if (status < 0 || status > static_cast<int>(DayStatus::Success)) {
-            engine::Log::Warning(std::string(kLogRepaired) + fileName + " day status " + std::to_string(status));
+            engine::Log::Warning(std::string(kLogRepaired) + fileName + " day status " +
+                                 std::to_string(status));
             day.dayStatus = DayStatus::Open;
         }
     }
@@ -232,7 +235,8 @@ void DailyChallengeManager::CountWins() {
 
 DateTime DailyChallengeManager::SelectedDay() const {
     const DateTime month = currentMonthDateTime;
-    DateTime day = DateTime::FromParts(month.Year(), month.Month(), DateTime::DaysInMonth(month.Year(), month.Month()));
+    DateTime day =
+        DateTime::FromParts(month.Year(), month.Month(), DateTime::DaysInMonth(month.Year(), month.Month()));
     const DateTime now = Now();
     if (day > now) day = now.Date();
     if (featureOn && day < startMonthDateTime) day = startMonthDateTime;
@@ -365,13 +369,13 @@ void DailyChallengeManager::LoadAssets() {
 
 engine::Task<void> DailyChallengeManager::IEWatchLoad(std::shared_ptr<engine::ContentHandle> watched) {
     while (watched && !watched->IsDone()) {
-        engine::Log::Warning(std::string(kLog) + std::to_string(static_cast<int>(watched->PercentComplete() * 100)) +
-                             "%");
+        engine::Log::Warning(std::string(kLog) +
+                             std::to_string(static_cast<int>(watched->PercentComplete() * 100)) + "%");
         co_await engine::NextFrame();
     }
     if (!watched) co_return;
-    engine::Log::Warning(std::string(kLog) + StatusName(watched->Status()) + " " + watched->ResultText() + " " +
-                         std::to_string(watched->Assets().size()));
+    engine::Log::Warning(std::string(kLog) + StatusName(watched->Status()) + " " + watched->ResultText() +
+                         " " + std::to_string(watched->Assets().size()));
 }
 
 void DailyChallengeManager::OnLoadAssets(const engine::ContentAsset& asset) {
@@ -385,5 +389,6 @@ void DailyChallengeManager::OnLoadAssets(const engine::ContentAsset& asset) {
     }
     const std::string key = MonthKey(*date);
     // The first asset of a month wins.
-    if (monthChallengeAssets.emplace(key, std::move(*month)).second) engine::Log::Warning(std::string(kLog) + key);
+    if (monthChallengeAssets.emplace(key, std::move(*month)).second)
+        engine::Log::Warning(std::string(kLog) + key);
 }

@@ -35,7 +35,8 @@ class DailyChallengeManager : public SingletonAbstract<DailyChallengeManager> {
     static constexpr int kMaxMonths = 240;
 
     static constexpr const char* kLog = "DailyChallenge: ";
-    static constexpr const char* kLogBadStartDate = "DailyChallenge: start date does not parse, feature off: ";
+    static constexpr const char* kLogBadStartDate =
+        "DailyChallenge: start date does not parse, feature off: ";
     static constexpr const char* kLogBadAsset = "DailyChallenge: month asset skipped: ";
     static constexpr const char* kLogLoadFailed = "DailyChallenge: LoadAssets";
     static constexpr const char* kLogDayRefused = "DailyChallenge: day level refused: ";

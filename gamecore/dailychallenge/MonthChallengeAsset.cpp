@@ -28,7 +28,8 @@ std::optional<MonthlyPrizeInfo> PrizeFromJson(const nlohmann::json& json, std::s
     for (auto [key, sprite] : {std::pair{"iconEnableSpr", &prize.iconEnableSpr},
                                std::pair{"iconDisableSpr", &prize.iconDisableSpr}}) {
         auto it = json.find(key);
-        if (it != json.end() && it->is_string()) *sprite = MyManager::GameUI::UiKit::Sprite(it->get<std::string>());
+        if (it != json.end() && it->is_string())
+            *sprite = MyManager::GameUI::UiKit::Sprite(it->get<std::string>());
     }
     auto package = json.find("rewardPackageInfo");
     if (package != json.end()) {
@@ -40,7 +41,8 @@ std::optional<MonthlyPrizeInfo> PrizeFromJson(const nlohmann::json& json, std::s
 }
 }  // namespace
 
-std::optional<MonthChallengeAsset> MonthChallengeAsset::FromJson(const std::string& text, std::string* error) {
+std::optional<MonthChallengeAsset> MonthChallengeAsset::FromJson(const std::string& text,
+                                                                 std::string* error) {
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return Fail(error, "not a JSON object");
     MonthChallengeAsset asset;
@@ -53,7 +55,8 @@ std::optional<MonthChallengeAsset> MonthChallengeAsset::FromJson(const std::stri
         for (const auto& entry : *prizes) {
             std::string why;
             std::optional<MonthlyPrizeInfo> prize = PrizeFromJson(entry, why);
-            if (!prize) return Fail(error, "prize " + std::to_string(asset.monthlyPrizeInfos.size()) + ": " + why);
+            if (!prize)
+                return Fail(error, "prize " + std::to_string(asset.monthlyPrizeInfos.size()) + ": " + why);
             asset.monthlyPrizeInfos.push_back(std::move(*prize));
         }
     }
