@@ -539,8 +539,8 @@ UiDailyChallengePanel* UiDailyChallengePanel::Build(engine::GameObject* parent) 
     auto* back = UiKit::IconButton(node, "BackBt", "button_round_blue", "glyph_arrow_left");
     UiKit::Place(&back->gameObject(), {0, 1}, {96, 96}, {66, -70});
     back->onClick.AddListener([panel] { panel->OnClick_BackBt(); });
-    auto* heading = UiKit::Title(node, "Heading", "Daily Challenge", 54);
-    UiKit::Place(&heading->gameObject(), {0.5f, 1}, {460, 90}, {20, -70});
+    auto* heading = UiKit::Title(node, "Heading", "Daily Challenge", 46);
+    UiKit::Place(&heading->gameObject(), {0.5f, 1}, {520, 90}, {30, -70});
 
     auto* puzzlesBt = UiKit::TextButton(node, "PuzzlesBt", "button_orange", "Calendar", 36);
     UiKit::Place(&puzzlesBt->gameObject(), {0.5f, 1}, {300, 96}, {-160, -176});

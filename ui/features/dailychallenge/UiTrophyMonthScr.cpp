@@ -50,7 +50,9 @@ UiTrophyMonthScr* UiTrophyMonthScr::Build(engine::GameObject* parent) {
         auto* slot = UiKit::Node(trophies, "Trophy " + std::to_string(i + 1));
         UiKit::Place(slot, {0, 0.5f}, {120, 130}, {62.0f + 124.0f * static_cast<float>(i), 0});
         auto* trophy = slot->AddComponent<UiTrophyMonthPrizeScr>();
-        trophy->iconImg = UiKit::Icon(slot, "Icon", "icon_lock", {72, 72}, {0.5f, 1}, {0, -40});
+        trophy->iconImg = UiKit::Icon(slot, "Icon", "icon_lock", {128, 128}, {0.5f, 1}, {0, -40});
+        // Shown at native size, so the row scales the picture down.
+        trophy->iconImg->transform().SetLocalScale({0.55f, 0.55f, 1});
         auto* request = UiKit::Label(slot, "Request", "", 22, UiKit::kInkSoft, true);
         UiKit::Place(&request->gameObject(), {0.5f, 0}, {120, 56}, {0, 26});
         trophy->requestTMP = request;
