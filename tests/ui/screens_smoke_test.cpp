@@ -10,8 +10,8 @@
 #include "gamecore/dailychallenge/DailyChallengeData.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "support/DeviceClock.h"
-#include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/ScreensFixture.h"
+#include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/framework/LoadingCanvas.h"
 
 namespace screens_test {
@@ -152,8 +152,10 @@ TEST_F(DailySmokeTest, TheDailyChallengeScreensDrawSomething) {
     StartUp();
     GameSettingData::SetGame_PlayLevel(60);
     DailyChallengeData::Instance()->isUnlock = true;
-    for (int d : {2, 3, 4, 6, 9, 10, 12}) daily->WinGame(MyManager::DateTime::FromParts(2026, 11, d));
-    for (int d : {5, 11}) daily->LoseGame(MyManager::DateTime::FromParts(2026, 11, d));
+    for (int d : {2, 3, 4, 6, 9, 10, 12})
+        daily->WinGame(MyManager::DateTime::FromParts(2026, 11, d));
+    for (int d : {5, 11})
+        daily->LoseGame(MyManager::DateTime::FromParts(2026, 11, d));
     ui->OpenPanel(homePanel);
     Settle();
     Tap(homePanel, "DailyChallengeBt");
