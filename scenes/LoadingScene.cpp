@@ -10,6 +10,7 @@
 #include "framework/app/GameManager.h"
 #include "framework/speed/GameSpeedManager.h"
 #include "gameplay/main/LoadManager.h"
+#include "monetisation/ads/GDPRScript.h"
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "monetisation/iap/IAPManager.h"
 #include "scenes/LoadingScreenBuilder.h"
@@ -79,4 +80,6 @@ void BuildLoadingScene(engine::World& world) {
     BuildGameManager(world);
     if (!GameLoader::Instance()) LoadingScreenBuilder::Build(world);
     world.CreateGameObject("LoadManager")->AddComponent<GameFlows::Load::LoadManager>();
+    // Consent runs once the first scene starts, and brings advertising up after it.
+    world.CreateGameObject("GDPRScript")->AddComponent<Orvane::MonetSystem::GDPRScript>();
 }

@@ -488,7 +488,7 @@ void BuildDayCells(engine::GameObject* grid, UiDailyChallengePanel* panel) {
         marker->gameObject().SetActive(false);
         auto* day = UiKit::Label(&button->gameObject(), "Day", "", 34, UiKit::kInk, true);
         UiKit::Stretch(&day->gameObject(), 2, 2, 2, 6);
-        auto* tick = UiKit::Icon(&button->gameObject(), "Tick", "glyph_check", {36, 36}, {1, 0}, {-12, 12});
+        auto* tick = UiKit::Icon(&button->gameObject(), "Tick", "icon_check", {40, 40}, {1, 0}, {-12, 12});
         tick->raycastTarget = false;
         tick->gameObject().SetActive(false);
         cell->dayTMP = day;
@@ -530,7 +530,7 @@ UiDailyChallengePanel* UiDailyChallengePanel::Build(engine::GameObject* parent) 
     panel->uiDay_EnableColor = UiKit::kInk;
     panel->uiDay_DisableColor = UiKit::kInkSoft.WithAlpha(0.45f);
     panel->uiDay_SelectedColor = UiKit::kWhite;
-    panel->uiDay_CompletedColor = engine::Color::FromRGBA8(40, 150, 60);
+    panel->uiDay_CompletedColor = engine::Color::FromRGBA8(20, 110, 40);
     panel->uiDay_SelectedSpr = UiKit::Sprite("button_round_orange");
     panel->uiDay_CompletedSpr = UiKit::Sprite("button_round_green");
 
@@ -576,7 +576,7 @@ UiDailyChallengePanel* UiDailyChallengePanel::Build(engine::GameObject* parent) 
     BuildDayCells(grid, panel);
 
     auto* prizes = UiKit::Node(challenge, "MonthlyPrizes");
-    UiKit::Place(prizes, {0.5f, 0}, {kSliderWidth, 230}, {0, 290});
+    UiKit::Place(prizes, {0.5f, 0}, {kSliderWidth, 230}, {0, 318});
     prizes->transform().SetLocalScale({0.76f, 0.76f, 1});
     auto* slider = UiScreenKit::ProgressBar(prizes, "WinsSlider", 31, 0);
     UiKit::Place(&slider->gameObject(), {0.5f, 0.5f}, {kSliderWidth, 44}, {0, 0});
@@ -584,7 +584,8 @@ UiDailyChallengePanel* UiDailyChallengePanel::Build(engine::GameObject* parent) 
     BuildPrizeMarkers(markers, panel);
 
     auto* play = UiKit::TextButton(challenge, "PlayBt", "button_green", "Play", 50);
-    UiKit::Place(&play->gameObject(), {0.5f, 0}, {440, 130}, {0, 110});
+    // Clear of the banner strip along the bottom of the screen.
+    UiKit::Place(&play->gameObject(), {0.5f, 0}, {440, 120}, {0, 170});
     play->onClick.AddListener([panel] { panel->OnClick_PlayBt(); });
     auto* adTag = UiKit::Icon(&play->gameObject(), "Ad", "icon_ad_badge", {64, 64}, {1, 1}, {-10, -10});
     adTag->raycastTarget = false;
@@ -597,7 +598,7 @@ UiDailyChallengePanel* UiDailyChallengePanel::Build(engine::GameObject* parent) 
     auto* dlcPercent = UiKit::Title(&dlcBar->gameObject(), "Percent", "", 28);
     UiKit::Stretch(&dlcPercent->gameObject(), 0, 0, 0, 4);
     auto* reconnect = UiKit::TextButton(dlc, "ReconnectBt", "button_blue", "Reconnect", 40);
-    UiKit::Place(&reconnect->gameObject(), {0.5f, 0}, {360, 110}, {0, 130});
+    UiKit::Place(&reconnect->gameObject(), {0.5f, 0}, {360, 110}, {0, 170});
     reconnect->onClick.AddListener([panel] { panel->OnClick_ReconnectBt(); });
 
     // trophies tab
