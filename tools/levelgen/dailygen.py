@@ -104,17 +104,7 @@ def generate(assets_dir, check_only=False, jobs=4, first=FIRST_MONTH, last=LAST_
             for p in levelcore.validate(json.loads(level)):
                 problems.append("%s day %d: %s" % (name, d, p))
         text = month_text(year, month, prizes, levels)
-        path = os.path.join(out_dir, name)
-        if check_only:
-            try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
-                        problems.append("%s differs from the generator" % path)
-            except OSError:
-                problems.append("%s is missing" % path)
-            continue
-        with open(path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
+        levelgen.write_or_check(os.path.join(out_dir, name), text, check_only, problems)
     return problems
 
 

@@ -456,22 +456,26 @@ def generate(assets_dir, check_only=False, jobs=6):
             name = "Level %d.json" % number
             for p in levelcore.validate(levelcore.json.loads(text)):
                 problems.append("%s/%s: %s" % (level_set.folder, name, p))
-            path = os.path.join(out_dir, name)
-            if check_only:
-                try:
-                    with open(path, encoding="utf-8") as f:
-                        if f.read() != text:
-                            problems.append("%s differs from the generator" % path)
-                except OSError:
-                    problems.append("%s is missing" % path)
-                continue
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
+            write_or_check(os.path.join(out_dir, name), text, check_only, problems)
         if not check_only:
             for f in os.listdir(out_dir):
                 if f.startswith("Level ") and f.endswith(".json") and not 1 <= _number_of(f) <= level_set.count:
                     os.remove(os.path.join(out_dir, f))
     return problems
+
+
+def write_or_check(path, text, check_only, problems):
+    """Writes the text, or (checking) notes in problems where the file on disk differs."""
+    if not check_only:
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        return
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() != text:
+                problems.append("%s differs from the generator" % path)
+    except OSError:
+        problems.append("%s is missing" % path)
 
 
 def _number_of(name):

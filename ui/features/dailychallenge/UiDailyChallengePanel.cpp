@@ -288,23 +288,18 @@ void UiDailyChallengePanel::OnClick_PuzzleDayBt(DateTime dateTime) {
 }
 
 void UiDailyChallengePanel::OnClick_PuzzlePrevMonthBt() {
-    if (!Free()) return;
-    DailyChallengeManager* daily = Daily();
-    if (!daily) return;
-    const DateTime month = DailyChallengeManager::AddMonths(daily->CurrentMonthDateTime(), -1);
-    if (!daily->IsChallengeAvailable(month)) {
-        ShowToast(kMonthUnavailableToast);
-        return;
-    }
-    daily->GetMonthData(month);
-    UiUpdatePuzzles();
+    StepMonth(-1);
 }
 
 void UiDailyChallengePanel::OnClick_PuzzleNextMonthBt() {
+    StepMonth(1);
+}
+
+void UiDailyChallengePanel::StepMonth(int months) {
     if (!Free()) return;
     DailyChallengeManager* daily = Daily();
     if (!daily) return;
-    const DateTime month = DailyChallengeManager::AddMonths(daily->CurrentMonthDateTime(), 1);
+    const DateTime month = DailyChallengeManager::AddMonths(daily->CurrentMonthDateTime(), months);
     if (!daily->IsChallengeAvailable(month)) {
         ShowToast(kMonthUnavailableToast);
         return;

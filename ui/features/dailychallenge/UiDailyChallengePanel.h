@@ -127,6 +127,8 @@ class UiDailyChallengePanel : public MyManager::GameUI::UiPanelAbstract {
     void UpdateDownload();
     void ShowDownloadProgress(float fraction);
     void UpdatePlayLabel();
+    // One month on (or back) when that month is playable; a toast otherwise.
+    void StepMonth(int months);
     void ShowToast(const std::string& key);
     void Replay(DateTime dateTime);
     // Neither switching nor locked; handlers that move the selection or the month wait for it.
