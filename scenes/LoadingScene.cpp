@@ -11,7 +11,6 @@
 #include "framework/speed/GameSpeedManager.h"
 #include "framework/time/DateTime.h"
 #include "gameplay/main/LoadManager.h"
-#include "monetisation/ads/GDPRScript.h"
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "monetisation/iap/IAPManager.h"
 #include "platform/notification/LocalNotificationService.h"
@@ -89,6 +88,4 @@ void BuildLoadingScene(engine::World& world) {
     BuildGameManager(world);
     if (!GameLoader::Instance()) LoadingScreenBuilder::Build(world);
     world.CreateGameObject("LoadManager")->AddComponent<GameFlows::Load::LoadManager>();
-    // Consent runs once the first scene starts, and brings advertising up after it.
-    world.CreateGameObject("GDPRScript")->AddComponent<Orvane::MonetSystem::GDPRScript>();
 }
