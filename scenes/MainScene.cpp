@@ -48,7 +48,8 @@ void BuildCore(engine::World& world) {
     Add<FinanceManager>(world, "FinanceManager");
     Add<JigsawManager>(world, "JigsawManager");
     Add<UnlimitedRewardsManager>(world, "UnlimitedRewardsManager");
-    Add<DailyChallengeManager>(world, "DailyChallengeManager");
+    // The first month of the month content (tools/levelgen/dailygen.py).
+    Add<DailyChallengeManager>(world, "DailyChallengeManager")->startDateTimeStr = "01/07/2026";
     Add<ThemeManager>(world, "ThemeManager");
     Add<ChestManager>(world, "ChestManager");
 }

@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "gamecore/dailychallenge/DailyChallengeData.h"
+#include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "platform/store/FakeStoreSdk.h"
 #include "platform/store/LocalStoreConfig.h"
 #include "platform/store/LocalStoreDialog.h"
+#include "support/DeviceClock.h"
 #include "ui/ScreensFixture.h"
+#include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/framework/LoadingCanvas.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
@@ -189,6 +193,35 @@ TEST_F(ScreensSmokeTest, ALargeBoardDrawsInsideTheScreen) {
     Settle();
     ASSERT_EQ(Top(), playPanel);
     Picture("play_level_720");
+}
+
+// The daily challenge on 20 November 2026 with some days won and lost, the first trophy reached.
+class DailySmokeTest : public ScreensSmokeTest {
+  protected:
+    DeviceClock clock{MyManager::DateTime::FromParts(2026, 11, 20, 12, 0, 0)};
+};
+
+TEST_F(DailySmokeTest, TheDailyChallengeScreensDrawSomething) {
+    using GameFlows::Main::UI::DailyChallenge::UiDailyChallengePanel;
+    DailyChallengeManager* daily = DailyChallengeManager::Instance();
+    daily->startDateTimeStr = "01/07/2026";
+    StartUp();
+    GameSettingData::SetGame_PlayLevel(60);
+    DailyChallengeData::Instance()->isUnlock = true;
+    for (int d : {2, 3, 4, 6, 9, 10, 12})
+        daily->WinGame(MyManager::DateTime::FromParts(2026, 11, d));
+    for (int d : {5, 11})
+        daily->LoseGame(MyManager::DateTime::FromParts(2026, 11, d));
+    ui->OpenPanel(homePanel);
+    Settle();
+    Tap(homePanel, "DailyChallengeBt");
+    Settle();
+    auto* panel = ui->GetPanel<UiDailyChallengePanel>();
+    ASSERT_EQ(Top(), panel);
+    Picture("daily_challenge");
+    Tap(panel, "TrophiesBt");
+    Settle(0.5);
+    Picture("daily_challenge_trophies");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/iap/IapAPI.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
+#include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
@@ -43,6 +44,10 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiLoseGamePanel::Build(p); }},
         {"UiPausePanel", false,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPausePanel::Build(p); }},
+        {"UiDailyChallengePanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* {
+             return DailyChallenge::UiDailyChallengePanel::Build(p);
+         }},
         {"UiPopupNotificationPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupNotificationPanel::Build(p); }},
         {"UiPopupRewardedPanel", true,
