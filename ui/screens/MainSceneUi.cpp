@@ -9,6 +9,7 @@
 #include "monetisation/ads/AdsManager.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
 #include "ui/framework/UiKit.h"
+#include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
@@ -50,6 +51,8 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          }},
         {"UiPopupWelcombackPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupWelcombackPanel::Build(p); }},
+        {"UiPopupChestRewardedPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupChestRewardedPanel::Build(p); }},
     };
     return registry;
 }

@@ -148,7 +148,12 @@ void UiWinGamePanel::ChestStep(bool firstRefresh) {
                                     [slider](float v) { slider->SetValueWithoutNotify(v); },
                                     static_cast<float>(amount), duration);
     tween->SetEase(engine::Ease::OutBack).SetDelay(kChestDelaySeconds).SetUpdate(true).SetTarget(slider);
-    if (firstRefresh) tween->OnComplete([this] { OnDoValueCompleted_levelChestSlider(); });
+    if (!firstRefresh) return;
+    tween->OnComplete([this] { OnDoValueCompleted_levelChestSlider(); });
+    // a bar stopped before it fills must not keep the buttons locked; the chest stays due
+    tween->OnKill([self = engine::Ref<UiWinGamePanel>(this)] {
+        if (UiWinGamePanel* panel = self.Get()) panel->canOpenLevelChest = false;
+    });
 }
 
 void UiWinGamePanel::OnDoValueCompleted_levelChestSlider() {
@@ -163,8 +168,7 @@ void UiWinGamePanel::OnDoValueCompleted_levelChestSlider() {
     canOpenLevelChest = false;
     UiManager* ui = GetUiManager();
     auto* chest = ui ? ui->GetPanel<UiPopupChestRewardedPanel>() : nullptr;
-    if (chest) chest->Setup();
-    if (ui) ui->SwitchPanel(chest);
+    if (chest && chest->Setup()) ui->SwitchPanel(chest);
 }
 
 void UiWinGamePanel::OnOpenCompleted() {
