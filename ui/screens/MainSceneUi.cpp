@@ -4,6 +4,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextSpriteAsset.h"
+#include "gamecore/finance/UiEffectFinanceCollect.h"
 #include "gameplay/controller/GameplayLevelController.h"
 #include "gameplay/controller/IUiPlayPanel.h"
 #include "monetisation/ads/AdsManager.h"
@@ -89,6 +90,8 @@ MainSceneUi::Objects MainSceneUi::Build(engine::World& world) {
     for (const PanelEntry& entry : Registry())
         if (UiPanelAbstract* panel = entry.build(entry.popup ? out.popups : out.menus))
             out.panels.push_back(panel);
+    // flying coins pass over every screen and pop-up
+    UiEffectFinanceCollect::Build(root);
     out.uiManager = root->AddComponent<UiManager>();
     out.uiManager->menusParent = out.menus;
     out.uiManager->popupsParent = out.popups;

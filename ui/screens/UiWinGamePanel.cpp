@@ -264,6 +264,8 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
     UiKit::Stretch(&dim->gameObject(), -720, -720, -1280, -1280);
     auto* rays = UiKit::Icon(node, "Glow", "soft_glow", {820, 820}, {0.5f, 1}, {0, -330});
     rays->color = UiKit::kGold.WithAlpha(0.6f);
+    // the counter the won coins fly to
+    UiScreenKit::MakeCoinPill(node, {0, 1}, {150, -70}).plus->gameObject().SetActive(false);
 
     auto* windowImage = UiKit::Image(node, "Window", "panel");
     UiKit::Place(&windowImage->gameObject(), {0.5f, 0.5f}, {640, 900}, {0, -10});
