@@ -46,7 +46,7 @@ void BuildCore(engine::World& world) {
     Add<InventoryManager>(world, "InventoryManager")->inventoryAsset = InventoryAsset::Load();
     Add<RewardedManager>(world, "RewardedManager");
     Add<FinanceManager>(world, "FinanceManager");
-    Add<JigsawManager>(world, "JigsawManager");
+    Add<JigsawManager>(world, "JigsawManager")->jigsawAsset = JigsawAsset::Load();
     Add<UnlimitedRewardsManager>(world, "UnlimitedRewardsManager");
     Add<DailyChallengeManager>(world, "DailyChallengeManager");
     Add<ThemeManager>(world, "ThemeManager");
