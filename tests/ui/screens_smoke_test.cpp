@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "gamecore/chests/ChestData.h"
+#include "gamecore/jigsaw/JigsawManager.h"
 #include "ui/ScreensFixture.h"
+#include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/framework/LoadingCanvas.h"
+#include "ui/popups/UiPopupChestRewardedPanel.h"
 
 namespace screens_test {
 namespace {
@@ -122,6 +126,42 @@ TEST_F(ScreensSmokeTest, EveryScreenDrawsSomething) {
     My_Manager::Game_UI::Scripts::LoadingCanvas::ShowLoadingAnimation();
     Seconds(0.3);
     Picture("loading");
+}
+
+// The level chest shut and open, the picture collection and the home card with opened fragments.
+TEST_F(ScreensSmokeTest, ChestAndPictureScreensDrawSomething) {
+    for (int number = 3; number <= 6; ++number)
+        CopyShippedLevel(number);
+    StartUp();
+    Settle();
+    GameSettingData::SetGame_PlayLevel(6);
+    auto* jigsaw = JigsawManager::Instance();
+    jigsaw->SetUnlockFragmentCount(6);
+    homePanel->UiUpdate();
+    Settle(0.5);
+    Picture("home_picture");
+
+    Tap(homePanel, "JigsawBt");
+    Settle();
+    auto* pictures = ui->GetPanel<Jigsaw::UiJigsawPanel>();
+    ASSERT_EQ(Top(), pictures);
+    Picture("jigsaw");
+    Tap(pictures, "BackBt");
+    Settle();
+    ASSERT_EQ(Top(), homePanel);
+
+    Tap(homePanel, "PlayBt");
+    Settle();
+    ChestData::Instance()->levelChest_Amount = 3;
+    controller->WinGame();
+    auto* chest = ui->GetPanel<UiPopupChestRewardedPanel>();
+    Settle(5);
+    ASSERT_EQ(Top(), chest);
+    Picture("chest");
+    for (int i = chest->OpenChestCount(); i > 0; --i)
+        Tap(chest, "OpenChestBt");
+    Settle(4.5);
+    Picture("chest_open");
 }
 
 // A large late board: many layers, covered tiles tinted, everything inside the screen.

@@ -9,6 +9,7 @@
 #include "gameplay/controller/IUiPlayPanel.h"
 #include "monetisation/ads/AdsManager.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
+#include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
@@ -40,6 +41,8 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiLoseGamePanel::Build(p); }},
         {"UiPausePanel", false,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPausePanel::Build(p); }},
+        {"UiJigsawPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return Jigsaw::UiJigsawPanel::Build(p); }},
         {"UiPopupNotificationPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupNotificationPanel::Build(p); }},
         {"UiPopupRewardedPanel", true,

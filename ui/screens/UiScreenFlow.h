@@ -24,6 +24,9 @@ class UiScreenFlow {
     // while that one is missing); both clear the level once the current screen has closed.
     // Other modes: nothing.
     static void SwitchToModeHome();
+    // The success of a free-coin ad: counts the ad, grants the coins and shows them in the reward
+    // pop-up.
+    static void GrantFreeCoins(int amount);
 };
 
 }  // namespace GameFlows::Main::UI

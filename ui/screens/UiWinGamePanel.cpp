@@ -286,8 +286,7 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
     // the picture block: the collection's grid with the new fragment
     auto* jigsaw = UiKit::Image(window, "Jigsaw", "panel_inner");
     UiKit::Place(&jigsaw->gameObject(), {0.5f, 1}, {280, 280}, {0, -220});
-    UiKit::Icon(&jigsaw->gameObject(), "Puzzle", "icon_puzzle", {150, 150})->color.a = 0.7f;
-    auto* picture = jigsaw->gameObject().AddComponent<Jigsaw::UiJigsawPictureScr>();
+    auto* picture = Jigsaw::UiJigsawPictureScr::BuildFitted(&jigsaw->gameObject(), {250, 250}, true);
 
     auto* coinsBack = UiKit::Image(window, "Coins", "panel_inner", engine::Color(0.16f, 0.1f, 0.06f, 0.78f));
     UiKit::Place(&coinsBack->gameObject(), {0.5f, 1}, {300, 90}, {0, -425});
