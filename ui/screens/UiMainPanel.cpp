@@ -299,8 +299,8 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     UiKit::Stretch(&preview->gameObject(), 14, 14, 14, 14);
     preview->preserveAspect = true;
     preview->raycastTarget = false;
-    // a faint whole picture under its opened fragments
-    preview->color = engine::Color(0.45f, 0.4f, 0.4f, 0.3f);
+    // the whole picture dimmed under its opened fragments
+    preview->color = engine::Color(0.42f, 0.38f, 0.36f, 1);
     // no picture yet: the puzzle mark shows through
     preview->SetEnabled(false);
     auto* fragments = Jigsaw::UiJigsawPictureScr::BuildFitted(&frame->gameObject(), {312, 312}, false);

@@ -157,7 +157,7 @@ UiJigsawPanel* UiJigsawPanel::Build(engine::GameObject* parent) {
     UiKit::Place(&name->gameObject(), {0.5f, 1}, {620, 60}, {0, -175});
 
     auto* frame = UiKit::Image(node, "Frame", "panel_inner");
-    UiKit::Place(&frame->gameObject(), {0.5f, 0.5f}, {640, 640}, {0, 70});
+    UiKit::Place(&frame->gameObject(), {0.5f, 0.5f}, {640, 640}, {0, 110});
     auto* backdrop =
         UiKit::Image(&frame->gameObject(), "PictureBackdrop", "", engine::Color(0.35f, 0.3f, 0.3f, 0.22f));
     UiKit::Place(&backdrop->gameObject(), {0.5f, 0.5f}, {600, 600});
@@ -170,19 +170,19 @@ UiJigsawPanel* UiJigsawPanel::Build(engine::GameObject* parent) {
     picture->fragmentScrs_Parent = UiKit::Rect(gridNode);
 
     auto* prev = UiKit::IconButton(node, "PrevBt", "button_round_orange", "glyph_arrow_left");
-    UiKit::Place(&prev->gameObject(), {0.5f, 0}, {100, 100}, {-250, 300});
+    UiKit::Place(&prev->gameObject(), {0.5f, 0}, {100, 100}, {-250, 360});
     prev->onClick.AddListener([panel] { panel->OnClick_PrevPictureBt(); });
     auto* next = UiKit::IconButton(node, "NextBt", "button_round_orange", "glyph_arrow_right");
-    UiKit::Place(&next->gameObject(), {0.5f, 0}, {100, 100}, {250, 300});
+    UiKit::Place(&next->gameObject(), {0.5f, 0}, {100, 100}, {250, 360});
     next->onClick.AddListener([panel] { panel->OnClick_NextPictureBt(); });
     auto* level = UiKit::Label(node, "Level", "Level 1", 38, UiKit::kInk, true);
-    UiKit::Place(&level->gameObject(), {0.5f, 0}, {360, 60}, {0, 300});
+    UiKit::Place(&level->gameObject(), {0.5f, 0}, {360, 60}, {0, 360});
 
     auto* play = UiKit::TextButton(node, "PlayBt", "button_green", "Play", 50);
-    UiKit::Place(&play->gameObject(), {0.5f, 0}, {340, 120}, {0, 170});
+    UiKit::Place(&play->gameObject(), {0.5f, 0}, {340, 120}, {0, 240});
     play->onClick.AddListener([panel] { panel->OnClick_PlayBt(); });
     auto* more = UiKit::Button(node, "MoreCoinBt", "button_orange");
-    UiKit::Place(&more->gameObject(), {0.5f, 0}, {260, 90}, {0, 60});
+    UiKit::Place(&more->gameObject(), {0.5f, 0}, {260, 90}, {0, 130});
     auto* moreText = UiKit::Title(&more->gameObject(), "Caption", "+30 <sprite=0>", 34);
     UiKit::Stretch(&moreText->gameObject(), 70, 12, 6, 12);
     UiKit::Icon(&more->gameObject(), "Ad", "icon_ad_badge", {56, 56}, {0, 0.5f}, {42, 4});
