@@ -170,21 +170,21 @@ UiJigsawPanel* UiJigsawPanel::Build(engine::GameObject* parent) {
     picture->fragmentScrs_Parent = UiKit::Rect(gridNode);
 
     auto* prev = UiKit::IconButton(node, "PrevBt", "button_round_orange", "glyph_arrow_left");
-    UiKit::Place(&prev->gameObject(), {0.5f, 0}, {100, 100}, {-250, 360});
+    UiKit::Place(&prev->gameObject(), {0.5f, 0}, {100, 100}, {-250, 370});
     prev->onClick.AddListener([panel] { panel->OnClick_PrevPictureBt(); });
     auto* next = UiKit::IconButton(node, "NextBt", "button_round_orange", "glyph_arrow_right");
-    UiKit::Place(&next->gameObject(), {0.5f, 0}, {100, 100}, {250, 360});
+    UiKit::Place(&next->gameObject(), {0.5f, 0}, {100, 100}, {250, 370});
     next->onClick.AddListener([panel] { panel->OnClick_NextPictureBt(); });
     auto* level = UiKit::Label(node, "Level", "Level 1", 38, UiKit::kInk, true);
-    UiKit::Place(&level->gameObject(), {0.5f, 0}, {360, 60}, {0, 360});
+    UiKit::Place(&level->gameObject(), {0.5f, 0}, {360, 60}, {0, 370});
 
     auto* play = UiKit::TextButton(node, "PlayBt", "button_green", "Play", 50);
-    UiKit::Place(&play->gameObject(), {0.5f, 0}, {340, 120}, {0, 240});
+    UiKit::Place(&play->gameObject(), {0.5f, 0}, {300, 120}, {-90, 250});
     play->onClick.AddListener([panel] { panel->OnClick_PlayBt(); });
     auto* more = UiKit::Button(node, "MoreCoinBt", "button_orange");
-    UiKit::Place(&more->gameObject(), {0.5f, 0}, {260, 90}, {0, 130});
-    auto* moreText = UiKit::Title(&more->gameObject(), "Caption", "+30 <sprite=0>", 34);
-    UiKit::Stretch(&moreText->gameObject(), 70, 12, 6, 12);
+    UiKit::Place(&more->gameObject(), {0.5f, 0}, {200, 96}, {180, 250});
+    auto* moreText = UiKit::Title(&more->gameObject(), "Caption", "+30 <sprite=0>", 32);
+    UiKit::Stretch(&moreText->gameObject(), 66, 8, 6, 12);
     UiKit::Icon(&more->gameObject(), "Ad", "icon_ad_badge", {56, 56}, {0, 0.5f}, {42, 4});
     more->onClick.AddListener([panel] { panel->OnClick_MoreCoinBt(); });
 
