@@ -30,6 +30,7 @@
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/popups/UiPopupWelcombackPanel.h"
+#include "ui/screens/UiRemoveAdsBt.h"
 #include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
 #include "ui/screens/UiShopPanel.h"
@@ -204,7 +205,7 @@ void UiMainPanel::OnClick_MoreCoinBt() {
 }
 
 void UiMainPanel::OnAdsRewarded_MoreCoin() {
-    UiScreenFlow::GrantFreeCoins(kFreeCoinAmount);
+    UiScreenFlow::PayFreeCoins(kFreeCoinAmount);
 }
 
 // --- localised texts
@@ -275,6 +276,7 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     auto* noAds = UiKit::IconButton(node, "RemoveAdsBt", "button_round_red", "icon_no_ads", 0.66f);
     UiKit::Place(&noAds->gameObject(), {1, 1}, {96, 96}, {-176, -70});
     noAds->onClick.AddListener([panel] { panel->OnClick_RemoveAdsBt(); });
+    noAds->gameObject().AddComponent<UiRemoveAdsBt>();
 
     auto* title = UiKit::Title(node, "Title", "Zorvik", 96);
     UiKit::Place(&title->gameObject(), {0.5f, 1}, {600, 130}, {0, -210});

@@ -1,7 +1,5 @@
 #include "ui/screens/UiScreenFlow.h"
 
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "framework/settings/GameSettingData.h"
 #include "gamecore/inventory/RewardedManager.h"
@@ -52,16 +50,16 @@ void UiScreenFlow::SwitchToModeHome() {
     ui->SwitchPanel<UiMainPanel>(clearGame);
 }
 
-void UiScreenFlow::GrantFreeCoins(int amount) {
+void UiScreenFlow::PayFreeCoins(int amount) {
     using MyManager::GameSetting::GameSettingData;
     GameSettingData::SetAds_RWFreeCoinCount(GameSettingData::Ads_RWFreeCoinCount() + 1);
     const std::vector<RewardedInfo> reward = {{ItemType::Coin, amount}};
     RewardedManager::Rewarded(reward);
-    UiManager* ui = UiManager::Instance();
-    auto* popup = ui ? ui->GetPanel<UiPopupRewardedPanel>() : nullptr;
-    if (!popup) return;
-    popup->Setup("", reward);
-    ui->OpenPanel(popup);
+    auto* ui = MyManager::GameUI::UiManager::Instance();
+    if (auto* popup = ui ? ui->GetPanel<UiPopupRewardedPanel>() : nullptr) {
+        popup->Setup("", reward);
+        ui->OpenPanel(popup);
+    }
 }
 
 }  // namespace GameFlows::Main::UI

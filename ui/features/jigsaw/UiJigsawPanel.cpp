@@ -131,7 +131,7 @@ void UiJigsawPanel::OnClick_MoreCoinBt() {
 }
 
 void UiJigsawPanel::OnAdsRewarded_MoreCoin() {
-    UiScreenFlow::GrantFreeCoins(kFreeCoinAmount);
+    UiScreenFlow::PayFreeCoins(kFreeCoinAmount);
 }
 
 void UiJigsawPanel::OnStringUpdate_Level_LSE(const std::string& value) {
