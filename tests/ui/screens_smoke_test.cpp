@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "gamecore/chests/ChestData.h"
 #include "gamecore/dailychallenge/DailyChallengeData.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
+#include "gamecore/jigsaw/JigsawManager.h"
 #include "platform/store/FakeStoreSdk.h"
 #include "platform/store/LocalStoreConfig.h"
 #include "platform/store/LocalStoreDialog.h"
 #include "support/DeviceClock.h"
 #include "ui/ScreensFixture.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
+#include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/framework/LoadingCanvas.h"
+#include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
@@ -182,6 +186,42 @@ TEST_F(ScreensSmokeTest, PurchaseScreensDrawSomething) {
     Picture("store_dialog");
     dialog->Answer(platform::store::LocalStoreDialog::Choice::Cancel);
     platform::store::StoreSdk::Install(nullptr);
+}
+
+// The level chest shut and open, the picture collection and the home card with opened fragments.
+TEST_F(ScreensSmokeTest, ChestAndPictureScreensDrawSomething) {
+    for (int number = 3; number <= 6; ++number)
+        CopyShippedLevel(number);
+    StartUp();
+    Settle();
+    GameSettingData::SetGame_PlayLevel(6);
+    auto* jigsaw = JigsawManager::Instance();
+    jigsaw->SetUnlockFragmentCount(6);
+    homePanel->UiUpdate();
+    Settle(0.5);
+    Picture("home_picture");
+
+    Tap(homePanel, "JigsawBt");
+    Settle();
+    auto* pictures = ui->GetPanel<Jigsaw::UiJigsawPanel>();
+    ASSERT_EQ(Top(), pictures);
+    Picture("jigsaw");
+    Tap(pictures, "BackBt");
+    Settle();
+    ASSERT_EQ(Top(), homePanel);
+
+    Tap(homePanel, "PlayBt");
+    Settle();
+    ChestData::Instance()->levelChest_Amount = 3;
+    controller->WinGame();
+    auto* chest = ui->GetPanel<UiPopupChestRewardedPanel>();
+    Settle(5);
+    ASSERT_EQ(Top(), chest);
+    Picture("chest");
+    for (int i = chest->OpenChestCount(); i > 0; --i)
+        Tap(chest, "OpenChestBt");
+    Settle(4.5);
+    Picture("chest_open");
 }
 
 // A large late board: many layers, covered tiles tinted, everything inside the screen.
