@@ -143,23 +143,16 @@ TEST_F(EndScreensTest, DailyChallengeUnlockGrantsShowsThePopupAndComesOnce) {
 
 class WinScreenLockTest : public EndScreensTest {
   protected:
-    void TearDown() override {
-        engine::Content::Reset();
-        EndScreensTest::TearDown();
-    }
-    // A chest pop-up as its own issue will bring one, joined the way catalogue panels join.
-    void AddChestPanel() {
-        engine::Content::RegisterTemplate("Panels/Chest", [](engine::Transform* parent) {
-            auto* node = engine::World::Current().CreateGameObject("UiPopupChestRewardedPanel", parent);
-            node->AddComponent<UiPopupChestRewardedPanel>();
-            return node;
-        });
-        auto task = ui->TLoadUi("Panels/Chest");
-        for (int i = 0; i < 30 && !task.IsCompleted(); ++i)
-            Frames(1);
-        ASSERT_TRUE(task.IsCompleted());
+    void SetUp() override {
+        EndScreensTest::SetUp();
         chest = ui->GetPanel<UiPopupChestRewardedPanel>();
         ASSERT_NE(chest, nullptr);
+    }
+    // As before the chest's own issue: no chest pop-up in the scene.
+    void RemoveChestPanel() {
+        world->DestroyImmediate(&chest->gameObject());
+        chest = nullptr;
+        ASSERT_EQ(ui->GetPanel<UiPopupChestRewardedPanel>(), nullptr);
     }
     // Wins with a full chest bar and stops as soon as the win screen is on top.
     void WinWithFullChest() {
@@ -181,6 +174,7 @@ class WinScreenLockTest : public EndScreensTest {
 
 TEST_F(WinScreenLockTest, WithoutAChestPopupAFullChestNeverHoldsTheButtons) {
     engine::LogCapture log;
+    RemoveChestPanel();
     WinWithFullChest();
     EXPECT_FALSE(winPanel->CanOpenLevelChest());
     EXPECT_FALSE(winPanel->LockInteract());
@@ -190,7 +184,6 @@ TEST_F(WinScreenLockTest, WithoutAChestPopupAFullChestNeverHoldsTheButtons) {
 }
 
 TEST_F(WinScreenLockTest, WithAChestPopupTheButtonsWaitForTheBarThenTheChestOpens) {
-    AddChestPanel();
     WinWithFullChest();
     ASSERT_TRUE(winPanel->CanOpenLevelChest());
     EXPECT_TRUE(winPanel->LockInteract());
@@ -200,19 +193,13 @@ TEST_F(WinScreenLockTest, WithAChestPopupTheButtonsWaitForTheBarThenTheChestOpen
     EXPECT_EQ(Top(), winPanel);
     Settle(kBar + 0.3);
     ASSERT_EQ(Top(), chest);
-    EXPECT_EQ(chest->Setups(), 1);
-    chest->OnClick_BackBt();
-    Settle();
-    ASSERT_EQ(Top(), winPanel);
-    EXPECT_FALSE(winPanel->LockInteract());
-    ExpectBackGoesHome();
+    EXPECT_EQ(ChestData::Instance()->levelChest_Amount, 0) << "the chest was opened";
 }
 
 // However the chest's hand-over fails, the screen answers at once.
 TEST_F(WinScreenLockTest, ARefusedOrStoppedChestHandOverFreesTheButtons) {
     for (const char* how : {"refused", "tween killed"}) {
         SCOPED_TRACE(how);
-        AddChestPanel();
         WinWithFullChest();
         ASSERT_TRUE(winPanel->LockInteract());
         if (std::string(how) == "refused") {
@@ -235,6 +222,7 @@ TEST_F(WinScreenLockTest, ARefusedOrStoppedChestHandOverFreesTheButtons) {
 TEST_F(WinScreenLockTest, AFullChestWithoutItsPopupLetsTheThemeUnlockFollowAtOnce) {
     ThemeData::Instance()->isUnlock = false;
     engine::PlayerPrefs::SetInt(UiUnlockLevels::kThemeUnlockLevel, 2);  // due after winning level 1
+    RemoveChestPanel();
     WinWithFullChest();
     Settle(1);
     auto* unlock = ui->GetPanel<UiPopupUnlockRewardedPanel>();

@@ -203,8 +203,8 @@ void UiWinGamePanel::OnDoValueCompleted_levelChestSlider() {
     if (!canOpenLevelChest) return;
     canOpenLevelChest = false;
     UiPopupChestRewardedPanel* chest = ChestPanel();
-    if (chest && CanSwitchAway()) {
-        chest->Setup();
+    // Setup is false when the chest has nothing to give.
+    if (chest && CanSwitchAway() && chest->Setup()) {
         if (GetUiManager()->SwitchPanel(chest)) return;
     }
     // No chest after all: this screen stays, so what was due after the chest comes now.
@@ -314,6 +314,8 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
     UiKit::Stretch(&dim->gameObject(), -720, -720, -1280, -1280);
     auto* rays = UiKit::Icon(node, "Glow", "soft_glow", {820, 820}, {0.5f, 1}, {0, -330});
     rays->color = UiKit::kGold.WithAlpha(0.6f);
+    // the counter the won coins fly to
+    UiScreenKit::MakeCoinPill(node, {0, 1}, {150, -70}).plus->gameObject().SetActive(false);
 
     auto* windowImage = UiKit::Image(node, "Window", "panel");
     UiKit::Place(&windowImage->gameObject(), {0.5f, 0.5f}, {640, 900}, {0, -10});
@@ -334,8 +336,7 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
     // the picture block: the collection's grid with the new fragment
     auto* jigsaw = UiKit::Image(window, "Jigsaw", "panel_inner");
     UiKit::Place(&jigsaw->gameObject(), {0.5f, 1}, {280, 280}, {0, -220});
-    UiKit::Icon(&jigsaw->gameObject(), "Puzzle", "icon_puzzle", {150, 150})->color.a = 0.7f;
-    auto* picture = jigsaw->gameObject().AddComponent<Jigsaw::UiJigsawPictureScr>();
+    auto* picture = Jigsaw::UiJigsawPictureScr::BuildFitted(&jigsaw->gameObject(), {250, 250}, true);
 
     auto* coinsBack = UiKit::Image(window, "Coins", "panel_inner", engine::Color(0.16f, 0.1f, 0.06f, 0.78f));
     UiKit::Place(&coinsBack->gameObject(), {0.5f, 1}, {300, 90}, {0, -425});
