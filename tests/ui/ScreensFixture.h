@@ -147,8 +147,12 @@ class ScreensTest : public mainflow_test::MainFlowTest {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     }
     static std::string Describe(const engine::Rect& r) {
-        return "(" + std::to_string(static_cast<int>(r.x)) + ", " + std::to_string(static_cast<int>(r.y)) +
-               ") " + std::to_string(static_cast<int>(r.w)) + "x" + std::to_string(static_cast<int>(r.h));
+        std::string out = "(";
+        out.append(std::to_string(static_cast<int>(r.x)))
+            .append(", ")
+            .append(std::to_string(static_cast<int>(r.y)));
+        out.append(") ").append(std::to_string(static_cast<int>(r.w))).append("x");
+        return out.append(std::to_string(static_cast<int>(r.h)));
     }
     // The tiles on the board, as drawn.
     std::vector<engine::Rect> BoardRects() const {
