@@ -68,10 +68,11 @@ class ScreensSmokeTest : public ScreensTest {
         for (auto* button : panel->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
             const std::string name = button->gameObject().name();
             controls.emplace_back(name, engine::ui::RectTransform::Of(button->gameObject())->CanvasRect());
-            inside(controls.back().second, name);
+            // what is drawn; a clear hit area over a world button may reach past it
             for (auto* image : button->gameObject().GetComponentsInChildren<engine::ui::Image>())
-                inside(engine::ui::RectTransform::Of(image->gameObject())->CanvasRect(),
-                       name + "/" + image->gameObject().name());
+                if (image->color.a > 0)
+                    inside(engine::ui::RectTransform::Of(image->gameObject())->CanvasRect(),
+                           name + "/" + image->gameObject().name());
             for (auto* text : button->gameObject().GetComponentsInChildren<engine::ui::Text>()) {
                 // the words, not the box they are centred in
                 engine::Rect r = engine::ui::RectTransform::Of(text->gameObject())->CanvasRect();
@@ -84,9 +85,9 @@ class ScreensSmokeTest : public ScreensTest {
         const engine::Rect tray =
             CanvasRectOf(*assets->holderTrans->gameObject().GetComponent<engine::SpriteRenderer>());
         inside(tray, "tray");
-        if (auto* addSlot = level->addSlot; addSlot && addSlot->IsButtonShown())
-            inside(CanvasRectOf(*addSlot->addSlotBt->gameObject().GetComponent<engine::SpriteRenderer>()),
-                   "add-slot button");
+        EXPECT_TRUE(level->addSlot->IsButtonShown());
+        inside(CanvasRectOf(*level->addSlot->addSlotBt->gameObject().GetComponent<engine::SpriteRenderer>()),
+               "add-slot button");
         const float top = 1280 - playPanel->BoardTopInset();
         const std::vector<engine::Rect> board = BoardRects();
         ASSERT_FALSE(board.empty());
@@ -126,7 +127,7 @@ TEST_F(ScreensSmokeTest, EveryScreenDrawsSomething) {
 
     ExpectInsideCanvas(homePanel);
     Tap(homePanel, "PlayBt");
-    Settle();
+    Settle(2);  // the add-slot button pops in
     ASSERT_EQ(Top(), playPanel);
     Picture("play");
     ExpectInsideCanvas(playPanel);
@@ -211,7 +212,7 @@ TEST_F(ScreensSmokeTest, ALargeBoardDrawsInsideTheScreen) {
     Settle();
     for (int number : {8, 720}) {
         MainManager::Instance()->CreateLevelAtPlayPanel(Type::Normal, number - 1, number - 1);
-        Settle();
+        Settle(2);
         ASSERT_EQ(Top(), playPanel);
         Picture("play_level_" + std::to_string(number));
         ExpectInsideCanvas(playPanel);

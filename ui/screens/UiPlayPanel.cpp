@@ -417,7 +417,7 @@ void UiPlayPanel::SyncAddSlotHit() {
     hit->gameObject().SetActive(shown);
     if (!shown) return;
     const engine::Vec3 centre = addSlot->addSlotBt->position();
-    const float half = 0.45f * addSlot->addSlotBt->lossyScale().x;
+    const float half = ::AddSlot::kButtonSize * 0.5f * addSlot->addSlotBt->lossyScale().x;
     const engine::Vec2 a = engine::ui::CanvasScaler::ScreenToCanvas(camera->WorldToScreenPoint(centre));
     const engine::Vec2 b = engine::ui::CanvasScaler::ScreenToCanvas(
         camera->WorldToScreenPoint({centre.x + half, centre.y + half, centre.z}));
