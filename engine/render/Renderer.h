@@ -16,8 +16,8 @@ class World;
 
 // The frame's drawing pass: clears with the main camera's background colour, draws the sprite
 // renderers (by sorting order, then far to near), then the canvases (by sorting order, each
-// tree in sibling order), then the letterbox bars. With the null device it keeps the UI pass (layout) but
-// draws nothing.
+// tree in sibling order), then the letterbox bars. With the null device it keeps the UI pass
+// (layout) but draws nothing.
 class Renderer {
   public:
     static constexpr std::string_view kLogScreenshotWritten = "Screenshot written: ";

@@ -147,12 +147,8 @@ class ScreensTest : public mainflow_test::MainFlowTest {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     }
     static std::string Describe(const engine::Rect& r) {
-        std::string out = "(";
-        out.append(std::to_string(static_cast<int>(r.x)))
-            .append(", ")
-            .append(std::to_string(static_cast<int>(r.y)));
-        out.append(") ").append(std::to_string(static_cast<int>(r.w))).append("x");
-        return out.append(std::to_string(static_cast<int>(r.h)));
+        auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+        return "(" + n(r.x) + ", " + n(r.y) + ") " + n(r.w) + "x" + n(r.h);
     }
     // The tiles on the board, as drawn.
     std::vector<engine::Rect> BoardRects() const {

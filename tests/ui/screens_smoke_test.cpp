@@ -28,7 +28,8 @@ class ScreensSmokeTest : public ScreensTest {
         CopyShippedLevel(1);
         CopyShippedLevel(2);
         const char* out = std::getenv("ZORVIK_SCREENS_OUT");
-        outDir = out ? out : (std::filesystem::temp_directory_path() / "zorvik-screens").string();
+        // By default beside the test binary: runs of other checkouts share the temp folder.
+        outDir = out ? out : (std::filesystem::current_path() / "screens").string();
         std::filesystem::create_directories(outDir);
     }
     void Picture(const std::string& name) {
