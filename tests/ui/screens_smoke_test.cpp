@@ -29,7 +29,8 @@ class ScreensSmokeTest : public ScreensTest {
         CopyShippedLevel(2);
         const char* out = std::getenv("ZORVIK_SCREENS_OUT");
         // By default beside the test binary: runs of other checkouts share the temp folder.
-        outDir = out ? out : (std::filesystem::current_path() / "screens").string();
+        outDir =
+            out ? out : (std::filesystem::canonical("/proc/self/exe").parent_path() / "screens").string();
         std::filesystem::create_directories(outDir);
     }
     void Picture(const std::string& name) {
