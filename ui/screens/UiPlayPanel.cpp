@@ -32,6 +32,7 @@
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiPausePanel.h"
+#include "ui/screens/UiRemoveAdsBt.h"
 #include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
 
@@ -447,6 +448,7 @@ UiPlayPanel* UiPlayPanel::Build(engine::GameObject* parent) {
     UiKit::Place(&noAds->gameObject(), {0, 1}, {kRemoveAdsSize, kRemoveAdsSize},
                  {66, -(kRemoveAdsTop + kRemoveAdsSize / 2)});
     noAds->onClick.AddListener([panel] { panel->OnClick_RemoveAdsBt(); });
+    noAds->gameObject().AddComponent<UiRemoveAdsBt>();
     // the plus button stands out of the pill's right end: the pill keeps clear of the edge
     auto coins = UiScreenKit::MakeCoinPill(node, {1, 1}, {-142, -70}, 196);
     coins.plus->onClick.AddListener([panel] { panel->OnClick_ShopBt(); });
