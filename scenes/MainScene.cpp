@@ -19,6 +19,7 @@
 #include "gamecore/inventory/InventoryManager.h"
 #include "gamecore/inventory/RewardedManager.h"
 #include "gamecore/jigsaw/JigsawManager.h"
+#include "gamecore/themes/BackgroundManager.h"
 #include "gamecore/themes/ThemeManager.h"
 #include "gamecore/unlimitedrewards/UnlimitedRewardsManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
@@ -49,7 +50,10 @@ void BuildCore(engine::World& world) {
     Add<JigsawManager>(world, "JigsawManager");
     Add<UnlimitedRewardsManager>(world, "UnlimitedRewardsManager");
     Add<DailyChallengeManager>(world, "DailyChallengeManager");
-    Add<ThemeManager>(world, "ThemeManager");
+    auto* themes = Add<ThemeManager>(world, "ThemeManager");
+    themes->themeBgInfos = ThemeBgInfo::LoadAll();
+    themes->themeIconInfos = Gameplays::Zorvik::ThemeIconInfo::LoadAll();
+    BackgroundManager::Build(world);
     Add<ChestManager>(world, "ChestManager");
 }
 

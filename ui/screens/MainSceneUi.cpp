@@ -8,6 +8,8 @@
 #include "gameplay/controller/IUiPlayPanel.h"
 #include "monetisation/ads/AdsManager.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
+#include "ui/features/theme/UiThemePanel.h"
+#include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
 #include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
@@ -38,6 +40,12 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiLoseGamePanel::Build(p); }},
         {"UiPausePanel", false,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPausePanel::Build(p); }},
+        {"UiThemePanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return Theme::UiThemePanel::Build(p); }},
+        {"UiUnlimitedRewardsPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* {
+             return UnlimitRewards::UiUnlimitedRewardsPanel::Build(p);
+         }},
         {"UiPopupNotificationPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupNotificationPanel::Build(p); }},
         {"UiPopupRewardedPanel", true,
