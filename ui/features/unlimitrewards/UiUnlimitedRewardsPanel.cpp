@@ -129,17 +129,18 @@ void UiUnlimitedRewardsPanel::ClaimCurrent(Refresh refresh) {
     if (!ladder) return;
     const auto current = ladder->GetSortUnlimitRewardedInfo(ladder->GetCurrentSortRewardedIndex());
     if (current && !current->RewardAds()) {
-        OnAdsRewarded_UnlimitRewards();
+        GrantCurrent();
         return;
     }
-    AdsManager::Instance()->ShowRewardedAd([this] { OnAdWatched(); }, AdsID::UnlimitRewards_SortReward);
+    AdsManager::Instance()->ShowRewardedAd([this] { OnAdsRewarded_UnlimitRewards(); },
+                                           AdsID::UnlimitRewards_SortReward);
     if (refresh == Refresh::After) UiUpdate();
 }
 
-// The home button's daily cap counts the ads watched here.
-void UiUnlimitedRewardsPanel::OnAdWatched() {
+// The home button's daily cap counts the ads watched here; a free reward is no ad.
+void UiUnlimitedRewardsPanel::OnAdsRewarded_UnlimitRewards() {
     GameSettingData::SetAds_RWEndLessCount(GameSettingData::Ads_RWEndLessCount() + 1);
-    OnAdsRewarded_UnlimitRewards();
+    GrantCurrent();
 }
 
 void UiUnlimitedRewardsPanel::ShowRewards(const std::vector<RewardedInfo>& rewards) {
@@ -150,7 +151,7 @@ void UiUnlimitedRewardsPanel::ShowRewards(const std::vector<RewardedInfo>& rewar
     ui->OpenPanel(popup);
 }
 
-void UiUnlimitedRewardsPanel::OnAdsRewarded_UnlimitRewards() {
+void UiUnlimitedRewardsPanel::GrantCurrent() {
     UnlimitedRewardsManager* ladder = UnlimitedRewardsManager::Instance();
     UnlimitedRewardsData* data = UnlimitedRewardsData::Instance();
     if (!ladder || !data) return;

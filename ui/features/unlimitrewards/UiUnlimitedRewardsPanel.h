@@ -61,7 +61,7 @@ class UiUnlimitedRewardsPanel : public MyManager::GameUI::UiPanelAbstract {
   private:
     enum class Refresh { After, None };
     void ClaimCurrent(Refresh refresh);
-    void OnAdWatched();
+    void GrantCurrent();
     void ShowRewards(const std::vector<RewardedInfo>& rewards);
 };
 
