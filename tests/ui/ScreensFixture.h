@@ -17,7 +17,11 @@
 #include "engine/ui/UiLayout.h"
 #include "framework/settings/GameSettingData.h"
 #include "gamecore/GameCoreData.h"
+#include "gamecore/themes/BackgroundManager.h"
+#include "gamecore/themes/ThemeManager.h"
 #include "gameplay/MainFlowFixture.h"
+#include "ui/features/theme/UiThemePanel.h"
+#include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
@@ -46,6 +50,13 @@ class ScreensTest : public mainflow_test::MainFlowTest {
     void SetUp() override {
         MainFlowTest::SetUp();
         LinkAsset("Themes BG");
+        LinkAsset("background_decor");
+        LinkAsset("theme_bg_icons");
+        // the theme lists and the background, as the main scene sets them up
+        themeManager = ThemeManager::Instance();
+        themeManager->themeBgInfos = ThemeBgInfo::LoadAll();
+        themeManager->themeIconInfos = Gameplays::Zorvik::ThemeIconInfo::LoadAll();
+        background = BackgroundManager::Build(*world);
         world->DestroyImmediate(&ui->gameObject());
         sceneUi = MainSceneUi::Build(*world);
         ui = sceneUi.uiManager;
@@ -56,6 +67,8 @@ class ScreensTest : public mainflow_test::MainFlowTest {
         losePanel = ui->GetPanel<UiLoseGamePanel>();
         pausePanel = ui->GetPanel<UiPausePanel>();
         rewardPanel = ui->GetPanel<UiPopupRewardedPanel>();
+        themePanel = ui->GetPanel<Theme::UiThemePanel>();
+        unlimitedPanel = ui->GetPanel<UnlimitRewards::UiUnlimitedRewardsPanel>();
     }
     void TearDown() override {
         renderer.reset();
@@ -129,6 +142,10 @@ class ScreensTest : public mainflow_test::MainFlowTest {
     UiLoseGamePanel* losePanel = nullptr;
     UiPausePanel* pausePanel = nullptr;
     UiPopupRewardedPanel* rewardPanel = nullptr;
+    Theme::UiThemePanel* themePanel = nullptr;
+    UnlimitRewards::UiUnlimitedRewardsPanel* unlimitedPanel = nullptr;
+    ThemeManager* themeManager = nullptr;
+    BackgroundManager* background = nullptr;
     engine::SpriteRenderer* backdrop = nullptr;
     std::unique_ptr<engine::RenderDevice> device;
     std::shared_ptr<engine::Renderer> renderer;

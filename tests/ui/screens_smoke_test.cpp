@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "gamecore/GameCoreAPI.h"
+#include "gamecore/unlimitedrewards/UnlimitedRewardsData.h"
 #include "ui/ScreensFixture.h"
 #include "ui/framework/LoadingCanvas.h"
 
@@ -20,7 +22,6 @@ class ScreensSmokeTest : public ScreensTest {
     void SetUp() override {
         ScreensTest::SetUp();
         InstallRenderer();
-        AddBackdrop();
         CopyShippedLevel(1);
         CopyShippedLevel(2);
         const char* out = std::getenv("ZORVIK_SCREENS_OUT");
@@ -28,7 +29,6 @@ class ScreensSmokeTest : public ScreensTest {
         std::filesystem::create_directories(outDir);
     }
     void Picture(const std::string& name) {
-        FitBackdrop();
         StartRendering();
         renderer->CaptureNextFrame();
         Frames(1);
@@ -122,6 +122,42 @@ TEST_F(ScreensSmokeTest, EveryScreenDrawsSomething) {
     My_Manager::Game_UI::Scripts::LoadingCanvas::ShowLoadingAnimation();
     Seconds(0.3);
     Picture("loading");
+}
+
+// The theme screen's two tabs, the unlimited-rewards screen, and a board under a background and
+// an icon theme that are not the first ones.
+TEST_F(ScreensSmokeTest, ThemeAndUnlimitedRewardsScreensAndAThemedBoardDraw) {
+    StartUp();
+    Settle();
+    GameCoreAPI::IncreaseFinance(FinanceType::Coin, 450);
+    ASSERT_TRUE(ui->SwitchPanel(themePanel));
+    Settle();
+    ASSERT_EQ(Top(), themePanel);
+    Picture("theme_background");
+    Tap(themePanel, "IconTypeBt");
+    Settle();
+    Picture("theme_icon");
+    Tap(themePanel, "BackBt");
+    Settle();
+
+    UnlimitedRewardsData::Instance()->SetLongAdsCount(23);
+    UnlimitedRewardsData::Instance()->SetTotalAdsCount(2);
+    ASSERT_TRUE(ui->SwitchPanel(unlimitedPanel));
+    Settle(1.5);
+    ASSERT_EQ(Top(), unlimitedPanel);
+    Picture("unlimited_rewards");
+    Tap(unlimitedPanel, "BackBt");
+    Settle();
+
+    themeManager->PurchaseBg(12);
+    themeManager->PurchaseIcon(1);
+    background->SetupThemeBg(12);
+    themeManager->ApplyCurrentIconTheme();
+    Tap(homePanel, "PlayBt");
+    Settle();
+    ASSERT_EQ(Top(), playPanel);
+    Seconds(2);
+    Picture("play_theme");
 }
 
 // A large late board: many layers, covered tiles tinted, everything inside the screen.

@@ -1,5 +1,6 @@
 #include "ui/features/theme/UiThemeBtScr.h"
 
+#include "engine/ui/RectMask2D.h"
 #include "monetisation/iap/IAPManager.h"
 #include "ui/features/theme/UiThemePanel.h"
 #include "ui/framework/UiKit.h"
@@ -39,11 +40,25 @@ void UiThemeBtScr::Setup(UiThemePanel* panel, const IThemeInfo* themeInfo) {
     if (auto* icon = iconImg.Get()) {
         icon->sprite = themeInfo->IconSpr();
         icon->SetEnabled(icon->sprite != nullptr);
+        FitIconClip(icon);
     }
     if (auto* cost = purchaseCostTMP.Get()) cost->text = PriceText(*themeInfo);
     if (auto* purchase = purchaseBtObj.Get()) purchase->SetActive(!element->isUnlock);
     if (auto* outline = outlineObj.Get()) outline->SetActive(index == data->selectedTheme);
     gameObject().SetActive(true);
+}
+
+// The clip takes the picture's shape, so only its corners are cut.
+void UiThemeBtScr::FitIconClip(engine::ui::Image* icon) {
+    engine::Transform* clip = icon->transform().parent();
+    if (!clip || !icon->sprite || icon->sprite->height() <= 0) return;
+    const float aspect = icon->sprite->width() / icon->sprite->height();
+    engine::Vec2 size = kIconBox;
+    if (aspect < size.x / size.y)
+        size.x = size.y * aspect;
+    else
+        size.y = size.x / aspect;
+    UiKit::Rect(&clip->gameObject())->sizeDelta = {size.x - 2 * kIconBleed, size.y - 2 * kIconBleed};
 }
 
 void UiThemeBtScr::OnClick_Bt() {
@@ -66,8 +81,12 @@ UiThemeBtScr* UiThemeBtScr::Build(engine::GameObject* parent, UiThemePanel* pane
     UiKit::Stretch(&card->gameObject());
     card->punchScale = 0.03f;
     card->onClick.AddListener([bt] { bt->OnClick_Bt(); });
-    auto* icon = UiKit::Image(&card->gameObject(), "Icon", "");
-    UiKit::Place(&icon->gameObject(), {0.5f, 1}, {160, 200}, {0, -112});
+    // the picture's square corners stay just outside the clip
+    auto* clip = UiKit::Node(&card->gameObject(), "IconClip");
+    UiKit::Place(clip, {0.5f, 1}, {kIconBox.x, kIconBox.y}, {0, -112});
+    clip->AddComponent<engine::ui::RectMask2D>();
+    auto* icon = UiKit::Image(clip, "Icon", "");
+    UiKit::Stretch(&icon->gameObject(), -kIconBleed, -kIconBleed, -kIconBleed, -kIconBleed);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     icon->color = engine::Color::White();

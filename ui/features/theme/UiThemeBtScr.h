@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/math/Vec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamecore/themes/IThemeInfo.h"
@@ -20,6 +21,8 @@ class UiThemeBtScr : public engine::Component {
     static constexpr const char* kFree = "Free";
     static constexpr const char* kWatchAd = "Watch Ad";
     static constexpr const char* kCoinGlyph = " <sprite=0>";
+    static constexpr engine::Vec2 kIconBox{160, 200};
+    static constexpr float kIconBleed = 4;
 
     int index = 0;
     engine::Ref<engine::ui::Text> titleTMP;
@@ -41,6 +44,7 @@ class UiThemeBtScr : public engine::Component {
     static UiThemeBtScr* Build(engine::GameObject* parent, UiThemePanel* panel);
 
   private:
+    static void FitIconClip(engine::ui::Image* icon);
     UiThemePanel* panel_ = nullptr;
 };
 

@@ -94,8 +94,8 @@ UiSortUnlimitedRewardsBtScr* UiSortUnlimitedRewardsBtScr::Build(engine::GameObje
     auto* node = UiKit::Node(parent, "UiSortUnlimitedRewardsBtScr");
     auto* bt = node->AddComponent<UiSortUnlimitedRewardsBtScr>();
     bt->panel_ = panel;
-    auto* highlight = UiKit::Image(node, "Highlight", "panel_inner", UiKit::kGold);
-    UiKit::Stretch(&highlight->gameObject(), -7, -7, -7, -7);
+    auto* highlight = UiKit::Image(node, "Highlight", "button_orange");
+    UiKit::Stretch(&highlight->gameObject(), -8, -8, -8, -8);
     highlight->raycastTarget = false;
     highlight->gameObject().SetActive(false);
     auto* button = UiKit::Button(node, "RewardBt", "panel_inner");
@@ -116,7 +116,7 @@ UiSortUnlimitedRewardsBtScr* UiSortUnlimitedRewardsBtScr::Build(engine::GameObje
     UiKit::Place(&amount->gameObject(), {1, 0.5f}, {180, 70}, {-120, 0}, {1, 0.5f});
     auto* ads = UiKit::Icon(face, "Ads", "icon_ad_badge", {64, 64}, {1, 0.5f}, {-64, 0});
     ads->raycastTarget = false;
-    auto* tick = UiKit::Icon(face, "Tick", "icon_check", {70, 70}, {1, 0.5f}, {-64, 0});
+    auto* tick = UiKit::Icon(face, "Tick", "icon_check", {64, 64}, {0, 0.5f}, {100, -22});
     tick->raycastTarget = false;
     tick->gameObject().SetActive(false);
     for (engine::ui::Text* t : {title, amount})

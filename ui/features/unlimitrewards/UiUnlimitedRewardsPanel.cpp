@@ -214,17 +214,17 @@ UiUnlimitedRewardsPanel* UiUnlimitedRewardsPanel::Build(engine::GameObject* pare
     title->outlineWidth = 5;
 
     auto* track = UiKit::Image(node, "SortRewards", "panel");
-    UiKit::Place(&track->gameObject(), {0.5f, 1}, {660, 690}, {0, -250 - 345});
+    UiKit::Place(&track->gameObject(), {0.5f, 1}, {660, 650}, {0, -250 - 325});
     for (int i = 0; i < UnlimitedRewardsManager::sortRewardCount; ++i) {
         auto* bt = UiSortUnlimitedRewardsBtScr::Build(&track->gameObject(), panel);
-        UiKit::Place(&bt->gameObject(), {0.5f, 1}, {600, 116}, {0, -40 - 58 - i * 124.0f});
+        UiKit::Place(&bt->gameObject(), {0.5f, 1}, {600, 108}, {0, -30 - 54 - i * 120.0f});
         panel->uiSortUnlimitedRewardsBtScrs.emplace_back(bt);
     }
 
     // the long track: a bar of 0 to 50 claims with the milestones standing on it
     auto* longTrack = UiKit::Image(node, "LongRewards", "panel");
-    UiKit::Place(&longTrack->gameObject(), {0.5f, 0}, {660, 300}, {0, 80 + 150});
-    constexpr float barWidth = 560;
+    UiKit::Place(&longTrack->gameObject(), {0.5f, 0}, {660, 280}, {0, 80 + 140});
+    constexpr float barWidth = 500;
     engine::ui::Slider* slider =
         UiScreenKit::ProgressBar(&longTrack->gameObject(), "LongRewards_Slider", 50, 0);
     UiKit::Place(&slider->gameObject(), {0.5f, 0}, {barWidth, 34}, {0, 70});
