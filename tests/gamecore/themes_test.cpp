@@ -165,11 +165,7 @@ TEST_F(ThemesTest, SavedIndicesOutsideTheListFallBackToTheFirstTheme) {
         } else {
             EXPECT_EQ(background->currentBgIndex, c.wantCurrent);
         }
-        world.reset();
-        world = std::make_unique<engine::World>();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        engine::PlayerPrefs::Load();
+        FreshInstall();
     }
 }
 

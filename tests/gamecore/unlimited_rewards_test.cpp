@@ -122,11 +122,7 @@ TEST_F(UnlimitedRewardsTest, LongTrackNormalisationKeepsCollectedMilestones) {
         Restart();
         EXPECT_EQ(Data().LongAdsCount(), c.wantCount);
         EXPECT_EQ(Data().longRewardsStatus, c.wantStatus);
-        world.reset();
-        world = std::make_unique<engine::World>();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        engine::PlayerPrefs::Load();
+        FreshInstall();
     }
 }
 

@@ -266,8 +266,7 @@ TEST_F(ScreensFlowTest, InterstitialBeforeALevelStillStartsItWhenNoAdShows) {
 
 TEST_F(ScreensFlowTest, ButtonsOfLaterFeaturesAreRefusedCleanlyAndLeaveTheHomeScreenUsable) {
     StartAtHome();
-    for (const char* button :
-         {"PlusBt", "SettingBt", "RemoveAdsBt", "JigsawBt", "UnlimitRewardsBt", "MoreCoinBt"}) {
+    for (const char* button : {"PlusBt", "SettingBt", "RemoveAdsBt", "JigsawBt", "MoreCoinBt"}) {
         Tap(homePanel, button);
         Settle(0.5);
         EXPECT_EQ(Top(), homePanel) << button;

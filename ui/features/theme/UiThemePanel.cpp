@@ -285,13 +285,7 @@ UiThemePanel* UiThemePanel::Build(engine::GameObject* parent) {
     auto* panel = node->AddComponent<UiThemePanel>();
     UiPanelAnimations::Attach(*node, UiPanelAnimations::Menu());
 
-    UiScreenKit::MakeCoinPill(node, {0, 1}, {150, -70});
-    auto* close = UiKit::IconButton(node, "BackBt", "button_round_red", "glyph_close");
-    UiKit::Place(&close->gameObject(), {1, 1}, {96, 96}, {-66, -70});
-    close->onClick.AddListener([panel] { panel->OnClick_BackBt(); });
-    auto* title = UiKit::Title(node, "Title", "Themes", 72);
-    UiKit::Place(&title->gameObject(), {0.5f, 1}, {500, 110}, {0, -180});
-    title->outlineWidth = 5;
+    UiScreenKit::MenuHeader(node, "Themes", 72, [panel] { panel->OnClick_BackBt(); });
 
     Tab(
         node, "BackgroundTypeBt", "Backgrounds", -160, [panel] { panel->OnClick_BackgroundTypeBt(); },

@@ -45,25 +45,7 @@ void UiSortUnlimitedRewardsBtScr::UiUpdate() {
     if (auto* title = titleTMP.Get()) title->color = open ? panel_->enableMat : panel_->disableMat;
     if (auto* amount = amountTMP.Get()) amount->color = open ? panel_->enableColor : panel_->disableColor;
 
-    if (engine::Transform* tick = tickTrans) {
-        const bool claimed = index < current;
-        engine::GameObject& obj = tick->gameObject();
-        if (obj.activeSelf() != claimed) {
-            obj.SetActive(claimed);
-            if (claimed) {
-                tick->SetLocalScale(engine::Vec3::Zero());
-                engine::Tweens::To([tick] { return tick->localScale(); },
-                                   [tick](engine::Vec3 s) { tick->SetLocalScale(s); }, engine::Vec3::One(),
-                                   kTickSeconds)
-                    ->SetEase(engine::Ease::OutBack)
-                    .SetUpdate(true)
-                    .SetTarget(tick);
-            }
-        } else if (claimed) {
-            engine::World::Current().tweens().Kill(tick);
-            tick->SetLocalScale(engine::Vec3::One());
-        }
-    }
+    UiUnlimitedRewardsPanel::UpdateTick(tickObj.Get(), index < current, kTickSeconds);
     if (engine::GameObject* highlight = highlightObj.Get()) {
         const bool now = index == current;
         engine::ui::Image* img = highlightImg.Get();

@@ -92,23 +92,28 @@ void UiUnlimitedRewardsPanel::UiUpdate() {
     for (size_t i = 0; i < longTickObjs.size(); ++i) {
         engine::GameObject* tickObj = longTickObjs[i].Get();
         if (!tickObj) continue;
-        engine::Transform* tick = &tickObj->transform();
         const bool collected = ladder && ladder->GetLongRewardStatus(static_cast<int>(i));
-        engine::GameObject& obj = *tickObj;
-        if (obj.activeSelf() != collected) {
-            obj.SetActive(collected);
-            if (!collected) continue;
-            tick->SetLocalScale(engine::Vec3::Zero());
-            engine::Tweens::To([tick] { return tick->localScale(); },
-                               [tick](engine::Vec3 s) { tick->SetLocalScale(s); }, engine::Vec3::One(),
-                               kTickSeconds)
-                ->SetEase(engine::Ease::OutBack)
-                .SetUpdate(true)
-                .SetTarget(tick);
-        } else {
-            tick->SetLocalScale(engine::Vec3::One());
-        }
+        UpdateTick(tickObj, collected, kTickSeconds);
     }
+}
+
+// A tick that newly shows grows in; one already right just stands at full size.
+void UiUnlimitedRewardsPanel::UpdateTick(engine::GameObject* tickObj, bool shown, float growSeconds) {
+    if (!tickObj) return;
+    engine::Transform* tick = &tickObj->transform();
+    if (tickObj->activeSelf() == shown) {
+        engine::World::Current().tweens().Kill(tick);
+        tick->SetLocalScale(engine::Vec3::One());
+        return;
+    }
+    tickObj->SetActive(shown);
+    if (!shown) return;
+    tick->SetLocalScale(engine::Vec3::Zero());
+    engine::Tweens::To([tick] { return tick->localScale(); },
+                       [tick](engine::Vec3 v) { tick->SetLocalScale(v); }, engine::Vec3::One(), growSeconds)
+        ->SetEase(engine::Ease::OutBack)
+        .SetUpdate(true)
+        .SetTarget(tick);
 }
 
 // --- claims
@@ -163,12 +168,7 @@ void UiUnlimitedRewardsPanel::GrantCurrent() {
     ShowRewards(rewards);
     ladder->Reward();
     UiUpdate();
-    Analytics::Feature_UNLIMITED_REWARDS e;
-    e.action_type = "SortReward";
-    e.shortRewardIndex = std::to_string(claimed);
-    e.totalShortRewardsCount = std::to_string(data->TotalAdsCount());
-    e.totalLongRewardsCount = std::to_string(data->LongAdsCount());
-    Analytics::Tracker::LogEvent(e);
+    LogClaim("SortReward", std::to_string(claimed), "");
 }
 
 void UiUnlimitedRewardsPanel::OnClick_LongRewardBt(int index) {
@@ -180,9 +180,18 @@ void UiUnlimitedRewardsPanel::OnClick_LongRewardBt(int index) {
     ShowRewards(rewards);
     ladder->SetLongRewardStatus(index, true);
     UiUpdate();
+    LogClaim("LongReward", "", std::to_string(index));
+}
+
+// The counters as they stand after the claim.
+void UiUnlimitedRewardsPanel::LogClaim(const std::string& actionType, const std::string& shortIndex,
+                                       const std::string& longIndex) {
+    UnlimitedRewardsData* data = UnlimitedRewardsData::Instance();
+    if (!data) return;
     Analytics::Feature_UNLIMITED_REWARDS e;
-    e.action_type = "LongReward";
-    e.longRewardIndex = std::to_string(index);
+    e.action_type = actionType;
+    e.shortRewardIndex = shortIndex;
+    e.longRewardIndex = longIndex;
     e.totalShortRewardsCount = std::to_string(data->TotalAdsCount());
     e.totalLongRewardsCount = std::to_string(data->LongAdsCount());
     Analytics::Tracker::LogEvent(e);
@@ -205,13 +214,7 @@ UiUnlimitedRewardsPanel* UiUnlimitedRewardsPanel::Build(engine::GameObject* pare
     panel->enableColor = UiKit::kInk;
     panel->disableColor = UiKit::kInkSoft.WithAlpha(0.7f);
 
-    UiScreenKit::MakeCoinPill(node, {0, 1}, {150, -70});
-    auto* close = UiKit::IconButton(node, "BackBt", "button_round_red", "glyph_close");
-    UiKit::Place(&close->gameObject(), {1, 1}, {96, 96}, {-66, -70});
-    close->onClick.AddListener([panel] { panel->OnClick_BackBt(); });
-    auto* title = UiKit::Title(node, "Title", "Unlimited Rewards", 60);
-    UiKit::Place(&title->gameObject(), {0.5f, 1}, {640, 100}, {0, -180});
-    title->outlineWidth = 5;
+    UiScreenKit::MenuHeader(node, "Unlimited Rewards", 60, [panel] { panel->OnClick_BackBt(); });
 
     auto* track = UiKit::Image(node, "SortRewards", "panel");
     UiKit::Place(&track->gameObject(), {0.5f, 1}, {660, 650}, {0, -250 - 325});

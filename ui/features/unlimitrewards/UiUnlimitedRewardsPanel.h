@@ -63,6 +63,11 @@ class UiUnlimitedRewardsPanel : public MyManager::GameUI::UiPanelAbstract {
     void ClaimCurrent(Refresh refresh);
     void GrantCurrent();
     void ShowRewards(const std::vector<RewardedInfo>& rewards);
+    static void LogClaim(const std::string& actionType, const std::string& shortIndex,
+                         const std::string& longIndex);
+
+  public:
+    static void UpdateTick(engine::GameObject* tickObj, bool shown, float growSeconds);
 };
 
 }  // namespace GameFlows::Main::UI::UnlimitRewards
