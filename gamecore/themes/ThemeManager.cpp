@@ -35,6 +35,8 @@ void ThemeManager::SyncWithList(std::unique_ptr<ThemeTypeData>& record,
         engine::Log::Warning(std::string(kLogBadCurrent) + kind + " " + std::to_string(*index));
         *index = 0;
     }
+    // a preview cut short by a quit ends with the run, as closing the theme screen ends it
+    record->selectedTheme = record->currentTheme;
 }
 
 void ThemeManager::LateStart() {

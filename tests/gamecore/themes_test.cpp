@@ -140,9 +140,10 @@ TEST_F(ThemesTest, SavedIndicesOutsideTheListFallBackToTheFirstTheme) {
     };
     const Case cases[] = {
         {2, 2, 3, 2, 2, false},  // in range: kept
-        {7, 1, 3, 0, 1, true},   // a list shortened under the saved theme
-        {1, 9, 3, 1, 0, true},  {-2, -1, 3, 0, 0, true},
-        {3, 4, 0, 3, 4, false},  // no list (unreadable file): the choice waits for a later run
+        {7, 1, 3, 0, 0, true},   // a list shortened under the saved theme
+        {1, 9, 3, 1, 1, true},  {-2, -1, 3, 0, 0, true},
+        {2, 1, 3, 2, 2, false},  // a preview cut short by a quit ends
+        {3, 4, 0, 3, 3, false},  // no list (unreadable file): the choice waits for a later run
         {-1, 0, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
