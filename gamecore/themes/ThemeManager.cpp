@@ -36,7 +36,7 @@ void ThemeManager::SyncWithList(std::unique_ptr<ThemeTypeData>& record,
         *index = 0;
     }
     // a preview cut short by a quit ends with the run, as closing the theme screen ends it
-    record->selectedTheme = record->currentTheme;
+    if (count > 0) record->selectedTheme = record->currentTheme;
 }
 
 void ThemeManager::LateStart() {

@@ -143,7 +143,7 @@ TEST_F(ThemesTest, SavedIndicesOutsideTheListFallBackToTheFirstTheme) {
         {7, 1, 3, 0, 0, true},   // a list shortened under the saved theme
         {1, 9, 3, 1, 1, true},  {-2, -1, 3, 0, 0, true},
         {2, 1, 3, 2, 2, false},  // a preview cut short by a quit ends
-        {3, 4, 0, 3, 3, false},  // no list (unreadable file): the choice waits for a later run
+        {3, 4, 0, 3, 4, false},  // no list (unreadable file): the choice waits for a later run
         {-1, 0, 0, 0, 0, true},
     };
     for (const Case& c : cases) {
