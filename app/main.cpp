@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/host/GameHost.h"
+#include "platform/notification/LocalNotificationService.h"
 #include "scenes/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     if (!options.assetsDir.empty()) engine::Resources::SetAssetsDir(options.assetsDir);
     engine::Application::SetOffline(options.offline);
     if (options.seed) engine::Random::InitState(*options.seed);
+    platform::notification::LocalNotificationService::SetLaunchIntent(options.notificationIntent);
     engine::Log::Info("Zorvik " + engine::Application::version() + (options.headless ? " (headless)" : "") +
                       (options.offline ? " (offline)" : ""));
 
