@@ -9,8 +9,15 @@
 #include "engine/render/Image.h"
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/unlimitedrewards/UnlimitedRewardsData.h"
+#include "platform/store/FakeStoreSdk.h"
+#include "platform/store/LocalStoreConfig.h"
+#include "platform/store/LocalStoreDialog.h"
 #include "ui/ScreensFixture.h"
 #include "ui/framework/LoadingCanvas.h"
+#include "ui/popups/UiPopupPurchaseItemsPanel.h"
+#include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
+#include "ui/popups/UiPopupShopMiniPanel.h"
+#include "ui/screens/UiShopPanel.h"
 
 namespace screens_test {
 namespace {
@@ -158,6 +165,55 @@ TEST_F(ScreensSmokeTest, ThemeAndUnlimitedRewardsScreensAndAThemedBoardDraw) {
     ASSERT_EQ(Top(), playPanel);
     Seconds(2);
     Picture("play_theme");
+}
+
+// The shops and purchase pop-ups with the store's texts, and the store's own dialog.
+TEST_F(ScreensSmokeTest, PurchaseScreensDrawSomething) {
+    auto store = std::make_unique<platform::store::FakeStoreSdk>();
+    store->catalog = platform::store::LocalStoreCatalog::Load().products;
+    store->Initialize(nullptr);
+    platform::store::StoreSdk::Install(std::move(store));
+    StartUp();
+    Settle();
+    Tap(homePanel, "PlusBt");
+    Settle();
+    ASSERT_EQ(Top(), ui->GetPanel<UiShopPanel>());
+    Picture("shop");
+    Tap(Top(), "BackBt");
+    Settle();
+    ASSERT_EQ(Top(), homePanel);
+
+    Tap(homePanel, "PlayBt");
+    Settle();
+    ASSERT_EQ(Top(), playPanel);
+    Tap(playPanel, "PlusBt");
+    Settle();
+    ASSERT_EQ(Top(), ui->GetPanel<UiPopupShopMiniPanel>());
+    Picture("shop_mini");
+    Tap(Top(), "CloseBt");
+    Settle();
+
+    GameCoreData::Instance()->SetUndoAmount(0);
+    playPanel->UiUpdate();
+    Tap(playPanel, "UndoBt");
+    Settle();
+    ASSERT_EQ(Top(), ui->GetPanel<UiPopupPurchaseItemsPanel>());
+    Picture("purchase_item");
+    Tap(Top(), "CloseBt");
+    Settle();
+
+    Tap(playPanel, "RemoveAdsBt");
+    Settle();
+    ASSERT_EQ(Top(), ui->GetPanel<UiPopupPurchaseRemoveAdsPanel>());
+    Picture("purchase_remove_ads");
+    Tap(Top(), "CloseBt");
+    Settle();
+
+    auto* dialog = platform::store::LocalStoreDialog::Open("250 Coins", "$0.99", false, nullptr);
+    Frames(1);
+    Picture("store_dialog");
+    dialog->Answer(platform::store::LocalStoreDialog::Choice::Cancel);
+    platform::store::StoreSdk::Install(nullptr);
 }
 
 // A large late board: many layers, covered tiles tinted, everything inside the screen.

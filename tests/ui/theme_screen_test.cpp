@@ -14,6 +14,8 @@
 #include "gameplay/tiles/TileAssetController.h"
 #include "gameplay/tiles/TileScr.h"
 #include "monetisation/iap/IAPManager.h"
+#include "platform/store/FakeStoreSdk.h"
+#include "platform/store/LocalStoreConfig.h"
 #include "ui/ScreensFixture.h"
 #include "ui/features/theme/UiThemeBtScr.h"
 
@@ -35,9 +37,18 @@ class ThemeScreenTest : public ScreensTest {
         gold->themeName = "Gold";
         gold->themePurchaseType = ThemePurchaseType::Iap;
         gold->themePurchaseCost = 199;
-        gold->themePurchaseDescription = "theme.bg.gold";
+        gold->themePurchaseDescription = "theme.bg.pack1";
         themeManager->themeBgInfos.push_back(gold);
-        world->CreateGameObject("IAPManager")->AddComponent<MyManager::Plugin::IAP::IAPManager>();
+        auto fake = std::make_unique<platform::store::FakeStoreSdk>();
+        store = fake.get();
+        store->catalog = platform::store::LocalStoreCatalog::Load().products;
+        platform::store::StoreSdk::Install(std::move(fake));
+        iap = world->CreateGameObject("IAPManager")->AddComponent<MyManager::Plugin::IAP::IAPManager>();
+        iap->SetReceiptValidator(MyManager::Plugin::IAP::IapReceiptValidator(store->signingKey));
+    }
+    void TearDown() override {
+        ScreensTest::TearDown();
+        platform::store::StoreSdk::Install(nullptr);
     }
     void Open() {
         StartUp();
@@ -80,6 +91,8 @@ class ThemeScreenTest : public ScreensTest {
         }
     }
     static bool Shown(const engine::Ref<engine::GameObject>& node) { return node && node->activeSelf(); }
+    platform::store::FakeStoreSdk* store = nullptr;
+    MyManager::Plugin::IAP::IAPManager* iap = nullptr;
     int Coins() const { return FinanceManager::Instance()->GetFinanceElement(FinanceType::Coin)->Value(); }
     ThemeTypeData& BgRecord() { return *ThemeData::Instance()->ThemeBGData(); }
     ThemeTypeData& IconRecord() { return *ThemeData::Instance()->ThemeIconData(); }
@@ -230,31 +243,37 @@ TEST_F(ThemeScreenTest, AnIconThemeBoughtByAnAdReskinsTheBoardAndTheNextOne) {
 
 TEST_F(ThemeScreenTest, AStoreThemeShowsSuccessOnceAndARestoreNeverSwitchesBack) {
     Open();
-    engine::LogCapture log;
-    TapTheme(0, "ThemeBt");
-    themePanel->OnClick_ThemePurchaseBt(kIapTheme);
-    EXPECT_TRUE(log.Contains(MyManager::Plugin::IAP::IAPManager::kLogNoStore));
-    EXPECT_FALSE(themeManager->GetThemeBgElementData(kIapTheme)->isUnlock);
+    EXPECT_EQ(Button(kIapTheme)->purchaseCostTMP->text, "199") << "no store yet: the cost number";
+    iap->LateStart();
+    Frames(2);
+    themePanel->UiUpdate();
+    EXPECT_EQ(Button(kIapTheme)->purchaseCostTMP->text, "$1.99");
 
-    themePanel->OnIAPRewarded_PurchaseTheme(ThemePanelType::Background, kIapTheme);
-    Settle();
+    themePanel->OnClick_ThemePurchaseBt(kIapTheme);
+    Settle(2);
     EXPECT_TRUE(themeManager->GetThemeBgElementData(kIapTheme)->isUnlock);
     EXPECT_EQ(BgRecord().currentTheme, kIapTheme);
+    EXPECT_EQ(BgRecord().selectedTheme, kIapTheme);
+    EXPECT_EQ(store->confirmed.size(), 1u);
     auto* notice = ui->GetPanel<UiPopupNotificationPanel>();
-    EXPECT_EQ(Top(), notice);
-    EXPECT_EQ(notice->title_TMP->text, UiThemePanel::kSuccessTitle);
+    ASSERT_EQ(Top(), notice);
+    EXPECT_EQ(notice->title_TMP->text, UiThemePanel::kSuccessTitle) << "a bought theme never shows a failure";
+    EXPECT_EQ(ThemeEvents(), (std::vector<std::string>{"_background _buy 22"}));
     notice->OnClick_BackBt();
     Settle();
     TapTheme(1, "ThemeBt");
     ASSERT_EQ(BgRecord().currentTheme, 1);
-    const size_t events = ThemeEvents().size();
-    // the store hands the same product over again (a restore): nothing changes
+
+    // a restore, then the store handing the same product over again: the theme in use stays
+    engine::LogCapture log;
+    EXPECT_TRUE(iap->Restore());
+    store->Deliver(store->Signed("theme.bg.pack1", "FAKE.2"));
+    Settle();
     themePanel->OnIAPRewarded_PurchaseTheme(ThemePanelType::Background, kIapTheme);
     Settle();
     EXPECT_EQ(BgRecord().currentTheme, 1);
     EXPECT_EQ(ShownPicture(), "Themes BG/bg_sunset.jpg");
-    EXPECT_NE(Top(), notice);
-    EXPECT_EQ(ThemeEvents().size(), events);
+    EXPECT_EQ(ThemeEvents().size(), 2u) << "buy, use, and nothing after";
     EXPECT_TRUE(log.Contains(UiThemePanel::kLogAlreadyOwned));
 }
 

@@ -30,6 +30,7 @@
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/popups/UiPopupWelcombackPanel.h"
+#include "ui/screens/UiRemoveAdsBt.h"
 #include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
 #include "ui/screens/UiShopPanel.h"
@@ -203,14 +204,7 @@ void UiMainPanel::OnClick_MoreCoinBt() {
 }
 
 void UiMainPanel::OnAdsRewarded_MoreCoin() {
-    GameSettingData::SetAds_RWFreeCoinCount(GameSettingData::Ads_RWFreeCoinCount() + 1);
-    const std::vector<RewardedInfo> reward = {{ItemType::Coin, kFreeCoinAmount}};
-    RewardedManager::Rewarded(reward);
-    UiManager* ui = GetUiManager();
-    auto* popup = ui ? ui->GetPanel<UiPopupRewardedPanel>() : nullptr;
-    if (!popup) return;
-    popup->Setup("", reward);
-    ui->OpenPanel(popup);
+    UiScreenFlow::PayFreeCoins(kFreeCoinAmount);
 }
 
 // --- localised texts
@@ -281,6 +275,7 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     auto* noAds = UiKit::IconButton(node, "RemoveAdsBt", "button_round_red", "icon_no_ads", 0.66f);
     UiKit::Place(&noAds->gameObject(), {1, 1}, {96, 96}, {-176, -70});
     noAds->onClick.AddListener([panel] { panel->OnClick_RemoveAdsBt(); });
+    noAds->gameObject().AddComponent<UiRemoveAdsBt>();
 
     auto* title = UiKit::Title(node, "Title", "Zorvik", 96);
     UiKit::Place(&title->gameObject(), {0.5f, 1}, {600, 130}, {0, -210});
