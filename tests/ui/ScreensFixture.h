@@ -118,22 +118,6 @@ class ScreensTest : public mainflow_test::MainFlowTest {
     }
     void StartRendering() { renderer = engine::Renderer::Install(*world, *device); }
     void StopRendering() { renderer.reset(); }
-    // The background picture the themes draw behind the board, for realistic pictures.
-    void AddBackdrop(const std::string& picture = "Themes BG/bg_meadow.jpg") {
-        auto* bg = world->CreateGameObject("Backdrop");
-        backdrop = bg->AddComponent<engine::SpriteRenderer>();
-        backdrop->sprite = engine::Sprites::Load(picture);
-        backdrop->sortingOrder = -1000;
-    }
-    // Covers the camera's view, which follows the size of each level.
-    void FitBackdrop() {
-        engine::Camera* cam = engine::Camera::main();
-        if (!backdrop || !cam) return;
-        const float h = cam->orthographicSize * 2;
-        backdrop->size = {h * 720.0f / 1280.0f, h};
-        const engine::Vec3 c = cam->transform().position();
-        backdrop->transform().SetPosition({c.x, c.y, 0});
-    }
 
     MainSceneUi::Objects sceneUi;
     UiMainPanel* homePanel = nullptr;
@@ -146,7 +130,6 @@ class ScreensTest : public mainflow_test::MainFlowTest {
     UnlimitRewards::UiUnlimitedRewardsPanel* unlimitedPanel = nullptr;
     ThemeManager* themeManager = nullptr;
     BackgroundManager* background = nullptr;
-    engine::SpriteRenderer* backdrop = nullptr;
     std::unique_ptr<engine::RenderDevice> device;
     std::shared_ptr<engine::Renderer> renderer;
 };
