@@ -6,6 +6,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "gamecore/themes/ThemeIconInfo.h"
+#include "gamecore/themes/ThemeManager.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/controller/GameplayLevelController.h"
@@ -56,9 +57,14 @@ GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& wor
     out.tileAssets = assets;
     if (options.iconTheme >= 0) {
         auto themes = ThemeIconInfo::LoadAll(info.iconThemeList);
-        if (options.iconTheme < static_cast<int>(themes.size()))
-            assets->SetupThemeIcon(themes[static_cast<size_t>(options.iconTheme)].iconThemes);
+        if (options.iconTheme < static_cast<int>(themes.size()) &&
+            themes[static_cast<size_t>(options.iconTheme)])
+            assets->SetupThemeIcon(themes[static_cast<size_t>(options.iconTheme)]->iconThemes);
     }
+    // the theme manager sits below the tiles: it applies icon themes through this hook
+    ThemeManager::SetIconThemeApplier([](const std::vector<engine::SpritePtr>& sprites) {
+        if (TileAssetController* tiles = TileAssetController::Instance()) tiles->SetupThemeIcon(sprites);
+    });
 
     engine::GameObject* addSlotObj = world.CreateGameObject("AddSlot", &holder->transform());
     // The button stands where the extra slot will be.

@@ -19,6 +19,7 @@
 #include "gamecore/inventory/InventoryManager.h"
 #include "gamecore/inventory/RewardedManager.h"
 #include "gamecore/jigsaw/JigsawManager.h"
+#include "gamecore/themes/BackgroundManager.h"
 #include "gamecore/themes/ThemeManager.h"
 #include "gamecore/unlimitedrewards/UnlimitedRewardsManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
@@ -50,7 +51,10 @@ void BuildCore(engine::World& world) {
     Add<UnlimitedRewardsManager>(world, "UnlimitedRewardsManager");
     // The first month of the month content (tools/levelgen/dailygen.py).
     Add<DailyChallengeManager>(world, "DailyChallengeManager")->startDateTimeStr = "01/07/2026";
-    Add<ThemeManager>(world, "ThemeManager");
+    auto* themes = Add<ThemeManager>(world, "ThemeManager");
+    themes->themeBgInfos = ThemeBgInfo::LoadAll();
+    themes->themeIconInfos = Gameplays::Zorvik::ThemeIconInfo::LoadAll();
+    BackgroundManager::Build(world);
     Add<ChestManager>(world, "ChestManager");
 }
 

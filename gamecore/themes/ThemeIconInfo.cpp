@@ -1,50 +1,21 @@
 #include "gamecore/themes/ThemeIconInfo.h"
 
-#include <algorithm>
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Log.h"
-#include "engine/core/Resources.h"
+#include "gamecore/themes/ThemeListFile.h"
 
 namespace Gameplays::Zorvik {
-namespace {
-ThemePurchaseType PurchaseTypeOf(const nlohmann::json& v) {
-    if (v.is_number_integer()) return static_cast<ThemePurchaseType>(std::clamp(v.get<int>(), 0, 4));
-    static const char* names[] = {"Free", "Coin", "Ads", "Iap", "Special"};
-    if (v.is_string())
-        for (int i = 0; i < 5; ++i)
-            if (v.get<std::string>() == names[i]) return static_cast<ThemePurchaseType>(i);
-    return ThemePurchaseType::Free;
-}
-}  // namespace
 
-std::vector<ThemeIconInfo> ThemeIconInfo::LoadAll(const std::string& path) {
-    std::vector<ThemeIconInfo> out;
-    auto text = engine::Resources::LoadText(path);
-    if (!text) {
-        engine::Log::Warning(std::string(kLogMissing) + path);
-        return out;
-    }
-    try {
-        auto doc = nlohmann::json::parse(*text);
-        for (const auto& t : doc.at("themes")) {
-            ThemeIconInfo info;
-            info.themeName = t.value("themeName", std::string());
+std::vector<std::shared_ptr<ThemeIconInfo>> ThemeIconInfo::LoadAll(const std::string& path) {
+    return ThemeListFile::Load<ThemeIconInfo>(
+        path, [](const nlohmann::json& t, ThemeIconInfo& info, std::string& error) {
+            if (!ThemeListFile::ReadEntryInto(t, info, error)) return false;
             if (t.contains("iconSpr") && t["iconSpr"].is_string())
                 info.iconSpr = engine::Sprites::Load(t["iconSpr"].get<std::string>());
-            if (t.contains("themePurchaseType"))
-                info.themePurchaseType = PurchaseTypeOf(t["themePurchaseType"]);
-            info.themePurchaseCost = t.value("themePurchaseCost", 0);
-            info.themePurchaseDescription = t.value("themePurchaseDescription", std::string());
-            for (const auto& icon : t.value("iconThemes", nlohmann::json::array()))
-                if (icon.is_string())
-                    info.iconThemes.push_back(engine::Sprites::Load(icon.get<std::string>()));
-            out.push_back(std::move(info));
-        }
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string(kLogMalformed) + path + ": " + e.what());
-    }
-    return out;
+            if (t.contains("iconThemes") && t["iconThemes"].is_array())
+                for (const auto& icon : t["iconThemes"])
+                    if (icon.is_string())
+                        info.iconThemes.push_back(engine::Sprites::Load(icon.get<std::string>()));
+            return true;
+        });
 }
 
 }  // namespace Gameplays::Zorvik

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,6 +98,15 @@ class GameCoreTest : public AnalyticsTest {
         Frames(1);
         LoadRecord();
         coreManager->LateStart();
+    }
+
+    // A new world over an empty data folder, for the next case of a table.
+    void FreshInstall() {
+        world.reset();
+        world = std::make_unique<engine::World>();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        engine::PlayerPrefs::Load();
     }
 
     int Coins() { return finance->GetFinanceElement(FinanceType::Coin)->Value(); }

@@ -19,9 +19,13 @@
 #include "engine/ui/UiLayout.h"
 #include "framework/settings/GameSettingData.h"
 #include "gamecore/GameCoreData.h"
+#include "gamecore/themes/BackgroundManager.h"
+#include "gamecore/themes/ThemeManager.h"
 #include "gameplay/MainFlowFixture.h"
 #include "gameplay/tiles/TileScr.h"
 #include "support/UiFind.h"
+#include "ui/features/theme/UiThemePanel.h"
+#include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
@@ -50,6 +54,13 @@ class ScreensTest : public mainflow_test::MainFlowTest {
     void SetUp() override {
         MainFlowTest::SetUp();
         LinkAsset("Themes BG");
+        LinkAsset("background_decor");
+        LinkAsset("theme_bg_icons");
+        // the theme lists and the background, as the main scene sets them up
+        themeManager = ThemeManager::Instance();
+        themeManager->themeBgInfos = ThemeBgInfo::LoadAll();
+        themeManager->themeIconInfos = Gameplays::Zorvik::ThemeIconInfo::LoadAll();
+        background = BackgroundManager::Build(*world);
         world->DestroyImmediate(&ui->gameObject());
         sceneUi = MainSceneUi::Build(*world);
         ui = sceneUi.uiManager;
@@ -60,6 +71,8 @@ class ScreensTest : public mainflow_test::MainFlowTest {
         losePanel = ui->GetPanel<UiLoseGamePanel>();
         pausePanel = ui->GetPanel<UiPausePanel>();
         rewardPanel = ui->GetPanel<UiPopupRewardedPanel>();
+        themePanel = ui->GetPanel<Theme::UiThemePanel>();
+        unlimitedPanel = ui->GetPanel<UnlimitRewards::UiUnlimitedRewardsPanel>();
     }
     void TearDown() override {
         renderer.reset();
@@ -110,22 +123,6 @@ class ScreensTest : public mainflow_test::MainFlowTest {
     }
     void StartRendering() { renderer = engine::Renderer::Install(*world, *device); }
     void StopRendering() { renderer.reset(); }
-    // The background picture the themes draw behind the board, for realistic pictures.
-    void AddBackdrop(const std::string& picture = "Themes BG/bg_meadow.jpg") {
-        auto* bg = world->CreateGameObject("Backdrop");
-        backdrop = bg->AddComponent<engine::SpriteRenderer>();
-        backdrop->sprite = engine::Sprites::Load(picture);
-        backdrop->sortingOrder = -1000;
-    }
-    // Covers the camera's view, which follows the size of each level.
-    void FitBackdrop() {
-        engine::Camera* cam = engine::Camera::main();
-        if (!backdrop || !cam) return;
-        const float h = cam->orthographicSize * 2;
-        backdrop->size = {h * 720.0f / 1280.0f, h};
-        const engine::Vec3 c = cam->transform().position();
-        backdrop->transform().SetPosition({c.x, c.y, 0});
-    }
 
     // Where a world rect (centre, size) is shown on the canvas (y up), worked out from the
     // camera's settings alone: its view is the whole 720x1280 canvas.
@@ -163,7 +160,10 @@ class ScreensTest : public mainflow_test::MainFlowTest {
     UiLoseGamePanel* losePanel = nullptr;
     UiPausePanel* pausePanel = nullptr;
     UiPopupRewardedPanel* rewardPanel = nullptr;
-    engine::SpriteRenderer* backdrop = nullptr;
+    Theme::UiThemePanel* themePanel = nullptr;
+    UnlimitRewards::UiUnlimitedRewardsPanel* unlimitedPanel = nullptr;
+    ThemeManager* themeManager = nullptr;
+    BackgroundManager* background = nullptr;
     std::unique_ptr<engine::RenderDevice> device;
     std::shared_ptr<engine::Renderer> renderer;
 };

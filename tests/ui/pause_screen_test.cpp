@@ -111,7 +111,10 @@ TEST_F(PauseScreenTest, NightModeToastsItsNameAndIsStored) {
 TEST_F(PauseScreenTest, ThemeButtonKeepsTheGamePaused) {
     Tap(pausePanel, "ThemeBt");
     Settle();
-    // the theme screen is a later issue: refused, the pause screen stays, the game stays paused
+    EXPECT_EQ(Top(), themePanel);
+    EXPECT_TRUE(main->IsPausing());
+    Tap(themePanel, "BackBt");
+    Settle();
     EXPECT_EQ(Top(), pausePanel);
     EXPECT_TRUE(main->IsPausing());
 }

@@ -268,7 +268,7 @@ TEST_F(ScreensFlowTest, InterstitialBeforeALevelStillStartsItWhenNoAdShows) {
 
 TEST_F(ScreensFlowTest, ButtonsOfLaterFeaturesAreRefusedCleanlyAndLeaveTheHomeScreenUsable) {
     StartAtHome();
-    for (const char* button : {"SettingBt", "UnlimitRewardsBt", "MoreCoinBt"}) {
+    for (const char* button : {"SettingBt", "MoreCoinBt"}) {
         Tap(homePanel, button);
         Settle(0.5);
         EXPECT_EQ(Top(), homePanel) << button;

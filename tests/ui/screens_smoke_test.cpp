@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "gamecore/GameCoreAPI.h"
 #include "gamecore/chests/ChestData.h"
 #include "gamecore/dailychallenge/DailyChallengeData.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "gamecore/jigsaw/JigsawManager.h"
+#include "gamecore/unlimitedrewards/UnlimitedRewardsData.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/tiles/TileAssetController.h"
 #include "platform/store/FakeStoreSdk.h"
@@ -39,7 +41,6 @@ class ScreensSmokeTest : public ScreensTest {
     void SetUp() override {
         ScreensTest::SetUp();
         InstallRenderer();
-        AddBackdrop();
         CopyShippedLevel(1);
         CopyShippedLevel(2);
         const char* out = std::getenv("ZORVIK_SCREENS_OUT");
@@ -49,7 +50,6 @@ class ScreensSmokeTest : public ScreensTest {
         std::filesystem::create_directories(outDir);
     }
     void Picture(const std::string& name) {
-        FitBackdrop();
         StartRendering();
         renderer->CaptureNextFrame();
         Frames(1);
@@ -218,6 +218,42 @@ TEST_F(ScreensSmokeTest, EveryScreenDrawsSomething) {
     My_Manager::Game_UI::Scripts::LoadingCanvas::ShowLoadingAnimation();
     Seconds(0.3);
     Picture("loading");
+}
+
+// The theme screen's two tabs, the unlimited-rewards screen, and a board under a background and
+// an icon theme that are not the first ones.
+TEST_F(ScreensSmokeTest, ThemeAndUnlimitedRewardsScreensAndAThemedBoardDraw) {
+    StartUp();
+    Settle();
+    GameCoreAPI::IncreaseFinance(FinanceType::Coin, 450);
+    ASSERT_TRUE(ui->SwitchPanel(themePanel));
+    Settle();
+    ASSERT_EQ(Top(), themePanel);
+    Picture("theme_background");
+    Tap(themePanel, "IconTypeBt");
+    Settle();
+    Picture("theme_icon");
+    Tap(themePanel, "BackBt");
+    Settle();
+
+    UnlimitedRewardsData::Instance()->SetLongAdsCount(23);
+    UnlimitedRewardsData::Instance()->SetTotalAdsCount(2);
+    ASSERT_TRUE(ui->SwitchPanel(unlimitedPanel));
+    Settle(1.5);
+    ASSERT_EQ(Top(), unlimitedPanel);
+    Picture("unlimited_rewards");
+    Tap(unlimitedPanel, "BackBt");
+    Settle();
+
+    themeManager->PurchaseBg(12);
+    themeManager->PurchaseIcon(1);
+    background->SetupThemeBg(12);
+    themeManager->ApplyCurrentIconTheme();
+    Tap(homePanel, "PlayBt");
+    Settle();
+    ASSERT_EQ(Top(), playPanel);
+    Seconds(2);
+    Picture("play_theme");
 }
 
 // The shops and purchase pop-ups with the store's texts, and the store's own dialog.

@@ -12,6 +12,8 @@
 #include "services/gameanalytics/GameAnalyticsManager.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
+#include "ui/features/theme/UiThemePanel.h"
+#include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
 #include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
@@ -47,6 +49,12 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiLoseGamePanel::Build(p); }},
         {"UiPausePanel", false,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPausePanel::Build(p); }},
+        {"UiThemePanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return Theme::UiThemePanel::Build(p); }},
+        {"UiUnlimitedRewardsPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* {
+             return UnlimitRewards::UiUnlimitedRewardsPanel::Build(p);
+         }},
         {"UiDailyChallengePanel", false,
          [](engine::GameObject* p) -> UiPanelAbstract* {
              return DailyChallenge::UiDailyChallengePanel::Build(p);

@@ -12,6 +12,7 @@
 #include "gamecore/jigsaw/JigsawManager.h"
 #include "gamecore/themes/BackgroundManager.h"
 #include "gamecore/themes/ThemeData.h"
+#include "gamecore/themes/ThemeManager.h"
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
@@ -110,7 +111,10 @@ void UiMainPanel::UpdateWelcomeBack() {
     RewardedManager::Rewarded(gift);
     ThemeData* themes = ThemeData::Instance();
     ThemeTypeData* backgrounds = themes ? themes->ThemeBGData() : nullptr;
-    if (backgrounds && static_cast<int>(backgrounds->ThemeTypeElementDatas().size()) > kWelcomeBackTheme) {
+    // a shorter background list has no theme 17: the gift goes without it
+    const ThemeManager* themeList = ThemeManager::Instance();
+    if (backgrounds && static_cast<int>(backgrounds->ThemeTypeElementDatas().size()) > kWelcomeBackTheme &&
+        themeList && themeList->GetThemeBgInfo(kWelcomeBackTheme)) {
         backgrounds->SetCurrentTheme(kWelcomeBackTheme);
         backgrounds->SetSelectedTheme(kWelcomeBackTheme);
         backgrounds->ThemeTypeElementDatas()[kWelcomeBackTheme].SetIsUnlock(true);

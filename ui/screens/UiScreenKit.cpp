@@ -25,6 +25,18 @@ UiScreenKit::CoinPill UiScreenKit::MakeCoinPill(engine::GameObject* parent, engi
     return pill;
 }
 
+engine::ui::Text* UiScreenKit::MenuHeader(engine::GameObject* parent, const std::string& title,
+                                          float titleSize, std::function<void()> onClose) {
+    MakeCoinPill(parent, {0, 1}, {150, -70});
+    auto* close = UiKit::IconButton(parent, "BackBt", "button_round_red", "glyph_close");
+    UiKit::Place(&close->gameObject(), {1, 1}, {96, 96}, {-66, -70});
+    close->onClick.AddListener(std::move(onClose));
+    auto* text = UiKit::Title(parent, "Title", title, titleSize);
+    UiKit::Place(&text->gameObject(), {0.5f, 1}, {640, 110}, {0, -180});
+    text->outlineWidth = 5;
+    return text;
+}
+
 engine::ui::Button* UiScreenKit::FeatureButton(engine::GameObject* parent, const std::string& name,
                                                const std::string& sprite, const std::string& icon,
                                                const std::string& caption, float size) {

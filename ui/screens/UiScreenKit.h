@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,9 @@ class UiScreenKit {
     static CoinPill MakeCoinPill(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 offset,
                                  float width = 230);
 
+    // The top of a feature screen: the coin counter, a close button and the screen's title.
+    static engine::ui::Text* MenuHeader(engine::GameObject* parent, const std::string& title, float titleSize,
+                                        std::function<void()> onClose);
     // A round button with an icon and a caption under it (the caller places it).
     static engine::ui::Button* FeatureButton(engine::GameObject* parent, const std::string& name,
                                              const std::string& sprite, const std::string& icon,
