@@ -1,4 +1,5 @@
 #include "framework/networking/NetworkSettings.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +25,7 @@ NetworkSettings NetworkSettings::Load() {
 }
 
 void NetworkSettings::Apply(const std::string& jsonText, const std::string& source) {
-    auto json = nlohmann::ordered_json::parse(jsonText, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(jsonText);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning(std::string(kBadFile) + source);
         return;

@@ -1,4 +1,5 @@
 #include "framework/remote/GameRemoteDataManager.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -72,7 +73,8 @@ engine::Task<bool> GameRemoteDataManager::TSaveData() {
     isSavingData_ = true;
     bool saved = DataUtilities::SaveData<Record>(fileName, gameRemoteData.get());
     // The row is chosen after the first save of a new remote record; nothing to write before then.
-    if (saved && gameRemoteAdConfig) saved = DataUtilities::SaveData<Row>(fileNameAdConfig, gameRemoteAdConfig.get());
+    if (saved && gameRemoteAdConfig)
+        saved = DataUtilities::SaveData<Row>(fileNameAdConfig, gameRemoteAdConfig.get());
     isSavingData_ = false;
     co_return saved;
 }
@@ -94,7 +96,7 @@ void GameRemoteDataManager::OverrideExitingData(const std::string& rawData) {
         gameRemoteData = std::make_unique<Record>();
         gameRemoteData->ResetData();
     }
-    auto json = nlohmann::ordered_json::parse(rawData, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(rawData);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning(kBadRemoteData);
         return;
@@ -108,7 +110,7 @@ void GameRemoteDataManager::OverrideExitingDataAds(const std::string& rawData) {
 }
 
 bool GameRemoteDataManager::CreateNewGameRemoteAdConfig(const std::string& rawData) {
-    auto json = nlohmann::ordered_json::parse(rawData, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(rawData);
     if (json.is_discarded() || !json.is_array()) {
         engine::Log::Warning(kBadRowList);
         return false;

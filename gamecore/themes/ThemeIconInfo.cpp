@@ -1,4 +1,5 @@
 #include "gamecore/themes/ThemeIconInfo.h"
+#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -26,7 +27,7 @@ std::vector<ThemeIconInfo> ThemeIconInfo::LoadAll(const std::string& path) {
         return out;
     }
     try {
-        auto doc = nlohmann::json::parse(*text);
+        auto doc = engine::JsonReader::ParseOrThrow<nlohmann::json>(*text);
         for (const auto& t : doc.at("themes")) {
             ThemeIconInfo info;
             info.themeName = t.value("themeName", std::string());

@@ -1,4 +1,5 @@
 #include "gameplay/effects/EffectTemplates.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -116,7 +117,7 @@ std::vector<std::unique_ptr<EffectObjInfo>> EffectTemplates::FromText(const std:
                                                                       const std::string& origin) {
     std::vector<std::unique_ptr<EffectObjInfo>> out;
     try {
-        json doc = json::parse(text);
+        json doc = engine::JsonReader::ParseOrThrow<json>(text);
         for (const auto& e : doc.at("effects")) {
             auto info = std::make_unique<EffectObjInfo>();
             info->effectName = e.value("effectName", std::string());

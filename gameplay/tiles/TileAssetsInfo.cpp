@@ -1,4 +1,5 @@
 #include "gameplay/tiles/TileAssetsInfo.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,7 +74,7 @@ TileAssetsInfo TileAssetsInfo::Load(const std::string& path) {
 std::optional<TileAssetsInfo> TileAssetsInfo::FromText(const std::string& text, const std::string& origin) {
     TileAssetsInfo info;
     try {
-        json doc = json::parse(text);
+        json doc = engine::JsonReader::ParseOrThrow<json>(text);
         info.tileLayer = doc.value("tileLayer", info.tileLayer);
         if (info.tileLayer < 0 || info.tileLayer > 31) throw std::runtime_error("tileLayer must be 0 to 31");
         if (doc.contains("template")) {

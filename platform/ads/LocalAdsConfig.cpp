@@ -1,4 +1,5 @@
 #include "platform/ads/LocalAdsConfig.h"
+#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -49,7 +50,7 @@ const LocalAdsConfig::PerFormat& LocalAdsConfig::For(AdFormat format) const {
 }
 
 bool LocalAdsConfig::Apply(const std::string& jsonText) {
-    json object = json::parse(jsonText, nullptr, false);
+    json object = engine::JsonReader::Parse<json>(jsonText);
     if (object.is_discarded() || !object.is_object()) return false;
     LocalAdsConfig next = *this;
     Take(object, "initializeSeconds", next.initializeSeconds);

@@ -1,4 +1,5 @@
 #include "ui/framework/UiKit.h"
+#include "engine/core/JsonReader.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -20,7 +21,7 @@ const std::map<std::string, KitEntry>& Kit() {
     static const std::map<std::string, KitEntry> kit = [] {
         std::map<std::string, KitEntry> out;
         auto text = engine::Resources::LoadText(UiKit::kKitFile);
-        auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        auto json = text ? engine::JsonReader::Parse<nlohmann::json>(*text) : nlohmann::json();
         if (!json.is_object() || !json.contains("sprites") || !json["sprites"].is_object()) {
             engine::Log::Error(UiKit::kLogBadKit);
             return out;
