@@ -52,8 +52,7 @@ void AudioMixerAsset::AddGroup(engine::AudioMixer& mixer, const nlohmann::json& 
             engine::Log::Error(std::string(kLogBadGroup) + name + " (unknown parent) in " + source);
             return;
         }
-        const float db =
-            g.contains("volumeDb") && g["volumeDb"].is_number() ? g["volumeDb"].get<float>() : 0.0f;
+        const float db = engine::JsonReader::NumberOr(g, "volumeDb", 0.0f);
         mixer.AddGroup(name, parent, db, g.value("exposedParameter", std::string()));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/Saturating.h"
 #include "gamecore/GameCoreData.h"
 
 void ChestManager::LateStart() {
@@ -21,5 +22,6 @@ bool ChestManager::CanOpen_LevelChest() const {
 void ChestManager::Increase_LevelChest() {
     ++levelChestIncreases;
     if (!chestData) return;
-    chestData->levelChest_Amount = std::min(chestData->levelChest_Amount + 1, GetLevelChest_Require());
+    chestData->levelChest_Amount =
+        std::min(engine::SaturatingAdd(chestData->levelChest_Amount, 1), GetLevelChest_Require());
 }

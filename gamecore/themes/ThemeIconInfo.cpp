@@ -10,7 +10,9 @@
 namespace Gameplays::Zorvik {
 namespace {
 ThemePurchaseType PurchaseTypeOf(const nlohmann::json& v) {
-    if (v.is_number_integer()) return static_cast<ThemePurchaseType>(std::clamp(v.get<int>(), 0, 4));
+    if (v.is_number_integer())
+        return static_cast<ThemePurchaseType>(
+            std::clamp(engine::JsonReader::Number<int64_t>(v).value_or(0), int64_t{0}, int64_t{4}));
     static const char* names[] = {"Free", "Coin", "Ads", "Iap", "Special"};
     if (v.is_string())
         for (int i = 0; i < 5; ++i)
@@ -35,7 +37,7 @@ std::vector<ThemeIconInfo> ThemeIconInfo::LoadAll(const std::string& path) {
                 info.iconSpr = engine::Sprites::Load(t["iconSpr"].get<std::string>());
             if (t.contains("themePurchaseType"))
                 info.themePurchaseType = PurchaseTypeOf(t["themePurchaseType"]);
-            info.themePurchaseCost = t.value("themePurchaseCost", 0);
+            info.themePurchaseCost = engine::JsonReader::NumberOr<int>(t, "themePurchaseCost", 0);
             info.themePurchaseDescription = t.value("themePurchaseDescription", std::string());
             for (const auto& icon : t.value("iconThemes", nlohmann::json::array()))
                 if (icon.is_string())

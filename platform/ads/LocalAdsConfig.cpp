@@ -19,7 +19,11 @@ void Take(const json& object, const char* key, T& out) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) out = it->get<std::string>();
     } else {
-        if (it->is_number()) out = it->get<T>();
+        // A value the field cannot hold (1e300 for a count) is ignored, never cast.
+        if (auto n = engine::JsonReader::Number<T>(*it))
+            out = *n;
+        else
+            engine::Log::Warning(std::string(LocalAdsConfig::kBadNumber) + key);
     }
 }
 

@@ -37,10 +37,10 @@ const std::map<std::string, KitEntry>& Kit() {
             e.file = v["file"].get<std::string>();
             if (v.contains("slice") && v["slice"].is_object()) {
                 const auto& s = v["slice"];
-                e.l = s.value("left", 0.0f);
-                e.b = s.value("bottom", 0.0f);
-                e.r = s.value("right", 0.0f);
-                e.t = s.value("top", 0.0f);
+                e.l = engine::JsonReader::NumberOr<float>(s, "left", 0.0f);
+                e.b = engine::JsonReader::NumberOr<float>(s, "bottom", 0.0f);
+                e.r = engine::JsonReader::NumberOr<float>(s, "right", 0.0f);
+                e.t = engine::JsonReader::NumberOr<float>(s, "top", 0.0f);
             }
             out[name] = e;
         }
