@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -197,7 +198,11 @@ bool DataUtilities::LoadWith(const std::string& fileName, const Parser& parse, b
     // the player is told.
     auto lost = [&] {
         std::string keptAt;
-        if (fileFound) keptAt = engine::Files::SetAside(path).value_or("");
+        // Only a file of ours is moved: a folder or device in its place is left to the player,
+        // and every save then fails (and says so).
+        std::error_code ec;
+        if (fileFound && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+            keptAt = engine::Files::SetAside(path).value_or("");
         DataHealth::ReportRecordLost(fileName, keptAt);
         return false;
     };
