@@ -12,3 +12,5 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$(nproc)"
   ctest --preset "$preset"
 done
+# Every reader of outside input under libFuzzer for a short, bounded time (30 s each).
+bash tools/fuzz.sh 30

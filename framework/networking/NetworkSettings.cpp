@@ -19,8 +19,13 @@ NetworkSettings NetworkSettings::Load() {
     else
         engine::Log::Warning(std::string(kMissing) + kAssetPath);
     const std::string local = engine::Files::DataDir() + "/" + kOverrideFile;
-    if (engine::Files::Exists(local))
-        if (auto text = engine::Files::ReadAll(local)) settings.Apply(*text, local);
+    if (engine::Files::Exists(local)) {
+        std::string error;
+        if (auto text = engine::Files::ReadAll(local, &error))
+            settings.Apply(*text, local);
+        else
+            engine::Log::Warning(std::string(kBadFile) + error);
+    }
     return settings;
 }
 
