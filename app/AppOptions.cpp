@@ -39,6 +39,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
     std::string seed;
     auto* seedOpt = cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG (with --frames)");
+    std::string intent;
+    auto* intentOpt = cli.add_option("--opened-from-notification", intent,
+                                     "Start as if a notification with this intent data was tapped");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -60,6 +63,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
         if (out.assetsDir.empty() || !std::filesystem::is_directory(out.assetsDir, ec))
             return Refuse(std::string(kNoAssetsDir) + out.assetsDir);
     }
+    if (intentOpt->count() > 0) out.notificationIntent = intent;
     if (const char* v = std::getenv("ZORVIK_OFFLINE"); v && std::string(v) == "1") out.offline = true;
     return std::nullopt;
 }

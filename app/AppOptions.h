@@ -13,6 +13,8 @@ struct AppOptions {
     int frames = -1;  // run this many frames, then exit 0
     std::optional<uint64_t> seed;
     std::string screenshot;
+    // Stands in for a start from a tapped notification; the text is its intent data.
+    std::optional<std::string> notificationIntent;
 
     // Returns an exit code when the program should stop at once (help, bad flag).
     static std::optional<int> Parse(int argc, char** argv, AppOptions& out);

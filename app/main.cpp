@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/host/GameHost.h"
 #include "framework/data/DataHealth.h"
+#include "platform/notification/LocalNotificationService.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     }
     engine::Application::SetOffline(options.offline);
     if (options.seed) engine::Random::InitState(*options.seed);
+    platform::notification::LocalNotificationService::SetLaunchIntent(options.notificationIntent);
     engine::Log::Info("Zorvik " + engine::Application::version() + (options.headless ? " (headless)" : "") +
                       (options.offline ? " (offline)" : ""));
 

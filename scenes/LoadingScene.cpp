@@ -1,6 +1,6 @@
 #include "scenes/LoadingScene.h"
 
-#include "services/firebase/FirebaseManager.h"
+#include <memory>
 
 #include "audio/AudioObjectBuilder.h"
 #include "engine/core/GameObject.h"
@@ -9,13 +9,17 @@
 #include "framework/app/GameLoader.h"
 #include "framework/app/GameManager.h"
 #include "framework/speed/GameSpeedManager.h"
+#include "framework/time/DateTime.h"
 #include "gameplay/main/LoadManager.h"
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "monetisation/iap/IAPManager.h"
+#include "platform/notification/LocalNotificationService.h"
 #include "scenes/LoadingScreenBuilder.h"
 #include "services/ServicesObjectBuilder.h"
 #include "services/adjust/AdjustManager.h"
 #include "services/facebook/FacebookManager.h"
+#include "services/firebase/FirebaseAuthenticateController.h"
+#include "services/firebase/FirebaseDatabaseController.h"
 #include "services/firebase/FirebaseManager.h"
 #include "services/notification/NotificationManager.h"
 
@@ -38,8 +42,19 @@ void BuildPlugins(engine::World& world) {
         return;
     engine::GameObject* root = world.CreateGameObject(kPluginsRoot);
     world.DontDestroyOnLoad(root);
+    Child<MyManager::Plugin::Firebase::FirebaseManager>(world, root, "FirebaseManager");
+    Child<MyManager::Plugin::Firebase::FirebaseAuthenticateController>(world, root,
+                                                                       "FirebaseAuthenticateController");
+    Child<MyManager::Plugin::Firebase::FirebaseDatabaseController>(world, root, "FirebaseDatabaseController");
     Child<MyManager::Plugin::IAP::IAPManager>(world, root, "IAPManager");
-    Child<MyManager::Plugin::Notification::NotificationManager>(world, root, "NotificationManager");
+    // Reminders fire by the same device clock the game reads.
+    using platform::notification::NotificationService;
+    if (!NotificationService::InstanceIfCreated())
+        NotificationService::Install(std::make_unique<platform::notification::LocalNotificationService>(
+            [] { return MyManager::DateTime::Now().Ticks(); }));
+    auto* notifications =
+        Child<MyManager::Plugin::Notification::NotificationManager>(world, root, "NotificationManager");
+    notifications->LoadAuthored(MyManager::Plugin::Notification::NotificationManager::kAuthoredAsset);
     // Persistent by itself.
     world.CreateGameObject("GooglePlayUpdate")
         ->AddComponent<MyManager::Platforms::GooglePlays::GooglePlayUpdate>();
@@ -53,13 +68,7 @@ void BuildGameManager(engine::World& world) {
     gm->enableTestMode = GameManager::SafeBool(true);
 #endif
     gm->plugins = {
-        // The cloud start-up (fetch, sign-in) comes with its own issue; the local cloud stand-in
-        // answers its dependency check at once, so analytics reach their file.
-        {"FirebaseManager",
-         [] {
-             MyManager::Plugin::Firebase::FirebaseManager::SetIsInitializing(false);
-             MyManager::Plugin::Firebase::FirebaseManager::SetIsInitialized(true);
-         }},
+        {"FirebaseManager", LateStartIfPresent<MyManager::Plugin::Firebase::FirebaseManager>},
         {"AdjustManager", LateStartIfPresent<MyManager::Plugin::MAdjust::AdjustManager>},
         {"IAPManager", LateStartIfPresent<MyManager::Plugin::IAP::IAPManager>},
         {"NotificationManager", LateStartIfPresent<MyManager::Plugin::Notification::NotificationManager>},

@@ -9,6 +9,7 @@ PKGS=(
   libcli11-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libpng-dev
   clang libclang-rt-14-dev
+  libnotify-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,5 +1,6 @@
 #include "framework/remote/GameRemoteAdConfig.h"
 
+#include "engine/core/Log.h"
 #include "framework/remote/GameRemoteDataManager.h"
 
 namespace MyManager::GameRemote {
@@ -68,6 +69,49 @@ void GameRemoteAdConfig::ReadJson(const DataSystem::JsonFieldReader& r) {
     r.Read("RWWinBonus", RWWinBonus);
     r.Read("RWTheme", RWTheme);
     r.Read("RWChestItem", RWChestItem);
+}
+
+}  // namespace MyManager::GameRemote
+
+namespace MyManager::GameRemote {
+namespace {
+struct Range {
+    const char* name;
+    int32_t GameRemoteAdConfig::*field;
+    int32_t min;
+};
+// Intervals must be positive; levels, thresholds and daily caps must not be negative.
+constexpr Range kRanges[] = {
+    {"bannerLevel", &GameRemoteAdConfig::bannerLevel, 0},
+    {"interLevel", &GameRemoteAdConfig::interLevel, 0},
+    {"interLevelTesting", &GameRemoteAdConfig::interLevelTesting, 0},
+    {"timeInterval", &GameRemoteAdConfig::timeInterval, 1},
+    {"resumeThreshold", &GameRemoteAdConfig::resumeThreshold, 0},
+    {"playShowInter", &GameRemoteAdConfig::playShowInter, 0},
+    {"interInLevelInterval", &GameRemoteAdConfig::interInLevelInterval, 1},
+    {"levelInterInGame", &GameRemoteAdConfig::levelInterInGame, 0},
+    {"interInGame", &GameRemoteAdConfig::interInGame, 1},
+    {"RwGracePeriod", &GameRemoteAdConfig::RwGracePeriod, 0},
+    {"RwLevel", &GameRemoteAdConfig::RwLevel, 0},
+    {"RWEndLess", &GameRemoteAdConfig::RWEndLess, 0},
+    {"RWRevive", &GameRemoteAdConfig::RWRevive, 0},
+    {"RWAddSlot", &GameRemoteAdConfig::RWAddSlot, 0},
+    {"RWPetItem", &GameRemoteAdConfig::RWPetItem, 0},
+    {"RWFreeCoin", &GameRemoteAdConfig::RWFreeCoin, 0},
+    {"RWGetItem", &GameRemoteAdConfig::RWGetItem, 0},
+    {"RWWinBonus", &GameRemoteAdConfig::RWWinBonus, 0},
+    {"RWTheme", &GameRemoteAdConfig::RWTheme, 0},
+    {"RWChestItem", &GameRemoteAdConfig::RWChestItem, 0},
+};
+}  // namespace
+
+void GameRemoteAdConfig::KeepInRange(const GameRemoteAdConfig& lastGood) {
+    for (const Range& range : kRanges) {
+        if (this->*range.field >= range.min || this->*range.field == lastGood.*range.field) continue;
+        engine::Log::Warning(std::string(kOutOfRange) + std::to_string(id) + "." + range.name + " = " +
+                             std::to_string(this->*range.field));
+        this->*range.field = lastGood.*range.field;
+    }
 }
 
 }  // namespace MyManager::GameRemote

@@ -18,6 +18,11 @@ class GameRemoteAdConfig {
 
     void WriteJson(DataSystem::JsonFieldWriter& w) const;
     void ReadJson(const DataSystem::JsonFieldReader& r);
+    // Fields out of their range go back to lastGood's (logged): an interstitial interval of 0
+    // would show an ad on every request.
+    void KeepInRange(const GameRemoteAdConfig& lastGood);
+
+    static constexpr const char* kOutOfRange = "Ad config value out of range, kept the last good one: ";
 
     int32_t id = 1;
     std::string type_user = "TBD";

@@ -1,5 +1,6 @@
 #include "framework/remote/GameRemoteData.h"
 
+#include "engine/core/Log.h"
 #include "framework/remote/GameRemoteDataManager.h"
 
 namespace MyManager::GameRemote {
@@ -342,6 +343,66 @@ void GameRemoteData::ReadJson(const DataSystem::JsonFieldReader& r) {
     r.Read("adsOffline_rewarded_change_count", adsOffline_rewarded_change_count);
     r.Read("adsOffline_rewarded_change_time", adsOffline_rewarded_change_time);
     r.Read("level_show_rate", level_show_rate);
+}
+
+}  // namespace MyManager::GameRemote
+
+namespace MyManager::GameRemote {
+namespace {
+void Reject(const char* name, const std::string& why) {
+    engine::Log::Warning(std::string(GameRemoteData::kOutOfRange) + name + " " + why);
+}
+
+void CheckTable(const char* name, GameRemoteData::Table& table, const GameRemoteData::Table& lastGood,
+                int32_t min) {
+    // Only what this cloud value changed is judged.
+    if (!table || table == lastGood) return;
+    for (int32_t v : *table)
+        if (v < min) {
+            Reject(name, "has " + std::to_string(v));
+            table = lastGood;
+            return;
+        }
+}
+
+void CheckNumber(const char* name, int32_t& field, int32_t lastGood, int32_t min) {
+    if (field >= min || field == lastGood) return;
+    Reject(name, "= " + std::to_string(field));
+    field = lastGood;
+}
+}  // namespace
+
+void GameRemoteData::KeepInRange(const GameRemoteData& g) {
+    CheckTable("adRequire_level", adRequire_level, g.adRequire_level, 0);
+    CheckTable("adRequire_showAdsTime", adRequire_showAdsTime, g.adRequire_showAdsTime, 0);
+    CheckTable("adSetting_level_free", adSetting_level_free, g.adSetting_level_free, 0);
+    CheckTable("adSetting_play_free", adSetting_play_free, g.adSetting_play_free, 0);
+    CheckTable("adSetting_time_free", adSetting_time_free, g.adSetting_time_free, 1);
+    CheckTable("adSetting_level_adsrewarded", adSetting_level_adsrewarded, g.adSetting_level_adsrewarded, 0);
+    CheckTable("adSetting_play_adsrewarded", adSetting_play_adsrewarded, g.adSetting_play_adsrewarded, 0);
+    CheckTable("adSetting_time_adsrewarded", adSetting_time_adsrewarded, g.adSetting_time_adsrewarded, 1);
+    CheckTable("adSetting_level_adsblock", adSetting_level_adsblock, g.adSetting_level_adsblock, 0);
+    CheckTable("adSetting_play_adsblock", adSetting_play_adsblock, g.adSetting_play_adsblock, 0);
+    CheckTable("adSetting_time_adsblock", adSetting_time_adsblock, g.adSetting_time_adsblock, 1);
+    CheckTable("adSetting_level_iap", adSetting_level_iap, g.adSetting_level_iap, 0);
+    CheckTable("adSetting_play_iap", adSetting_play_iap, g.adSetting_play_iap, 0);
+    CheckTable("adSetting_time_iap", adSetting_time_iap, g.adSetting_time_iap, 1);
+    CheckTable("level_show_rate", level_show_rate, g.level_show_rate, 0);
+    CheckNumber("adsOffline_icon_level", adsOffline_icon_level, g.adsOffline_icon_level, 0);
+    CheckNumber("adsOffline_icon_change_count", adsOffline_icon_change_count, g.adsOffline_icon_change_count,
+                0);
+    CheckNumber("adsOffline_icon_change_time", adsOffline_icon_change_time, g.adsOffline_icon_change_time, 1);
+    CheckNumber("adsOffline_banner_change_time", adsOffline_banner_change_time,
+                g.adsOffline_banner_change_time, 1);
+    CheckNumber("adsOffline_inter_show_time", adsOffline_inter_show_time, g.adsOffline_inter_show_time, 1);
+    CheckNumber("adsOffline_inter_change_count", adsOffline_inter_change_count,
+                g.adsOffline_inter_change_count, 0);
+    CheckNumber("adsOffline_inter_change_time", adsOffline_inter_change_time, g.adsOffline_inter_change_time,
+                1);
+    CheckNumber("adsOffline_rewarded_change_count", adsOffline_rewarded_change_count,
+                g.adsOffline_rewarded_change_count, 0);
+    CheckNumber("adsOffline_rewarded_change_time", adsOffline_rewarded_change_time,
+                g.adsOffline_rewarded_change_time, 1);
 }
 
 }  // namespace MyManager::GameRemote

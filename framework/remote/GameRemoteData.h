@@ -90,6 +90,11 @@ class GameRemoteData {
     void ResetData();
     void WriteJson(DataSystem::JsonFieldWriter& w) const;
     void ReadJson(const DataSystem::JsonFieldReader& r);
+    // Cloud values out of their range go back to lastGood's (logged): a pacing time of 0 would
+    // allow an interstitial on every request.
+    void KeepInRange(const GameRemoteData& lastGood);
+
+    static constexpr const char* kOutOfRange = "Remote value out of range, kept the last good one: ";
 
   private:
     friend class GameRemoteDataManager;

@@ -102,7 +102,9 @@ void GameRemoteDataManager::OverrideExitingData(const std::string& rawData) {
         return;
     }
     JsonFieldReader r(json, JsonFieldReader::Mode::Lenient, fileName);
+    const Record lastGood = *gameRemoteData;
     gameRemoteData->ReadJson(r);
+    gameRemoteData->KeepInRange(lastGood);
 }
 
 void GameRemoteDataManager::OverrideExitingDataAds(const std::string& rawData) {
@@ -124,6 +126,9 @@ bool GameRemoteDataManager::CreateNewGameRemoteAdConfig(const std::string& rawDa
         Row row;
         JsonFieldReader r(item, JsonFieldReader::Mode::Lenient, fileNameAdConfig, true);
         row.ReadJson(r);
+        // The same row of the list in use is the last good one; a new row falls back to its defaults.
+        auto known = table_.find(row.id);
+        row.KeepInRange(known != table_.end() ? known->second : Row());
         if (!rows.emplace(row.id, row).second) {
             engine::Log::Warning(std::string(kDuplicateRow) + std::to_string(row.id));
             return false;

@@ -23,6 +23,8 @@ class LocalCloudAnalytics : public CloudAnalytics {
 
     collector::EventSink& Sink() { return *sink_; }
     static constexpr const char* kStem = "analytics";
+    static constexpr size_t kMaxNameLength = 40;
+    static constexpr const char* kRejectedName = "Analytics event name a back-end would reject: ";
 
   private:
     std::shared_ptr<collector::EventSink> sink_;

@@ -8,7 +8,8 @@
 namespace platform::social {
 
 // Desktop stand-in: starts at once, nobody is logged in, app events are JSON lines of
-// "analytics.jsonl" marked with the service "social".
+// "analytics.jsonl" marked with the service "social". The app id and client token come from the
+// cloud settings (never from the code); the token is never written anywhere.
 class LocalSocialSdk : public SocialSdk {
   public:
     explicit LocalSocialSdk(std::shared_ptr<collector::EventSink> sink = {});
@@ -23,6 +24,7 @@ class LocalSocialSdk : public SocialSdk {
     void Update() override { sink_->Update(); }
 
     int Activations() const { return activations_; }
+    static constexpr const char* kNoAppId = "Social SDK: no app id set; app events stay local";
 
   private:
     std::shared_ptr<collector::EventSink> sink_;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/settings/GameSettingData.h"
 #include "platform/attribution/AttributionSdk.h"
+#include "platform/sdk/CollectionConsent.h"
 #include "services/analytics/AnalyticsText.h"
 #include "services/analytics/Tracker.h"
 
@@ -44,7 +45,7 @@ const std::vector<AdjustEvents::Row>& AdjustManager::Bind() {
 }
 
 bool AdjustManager::SdkReady() {
-    return AttributionSdk::Instance().IsStarted();
+    return AttributionSdk::Instance().IsStarted() && !platform::sdk::CollectionConsent::Declined();
 }
 
 std::string AdjustManager::GetEventKey(const std::string& eventName) {
@@ -92,7 +93,7 @@ AdjustManager::UserType AdjustManager::ClassifyAttribution(
 void AdjustManager::GetTypeUser() {
     if (engine::Application::isEditor()) return;
     // Without a started SDK there is no attribution to read; the stored type stays.
-    if (!SdkReady()) return;
+    if (!AttributionSdk::Instance().IsStarted()) return;
     UserType result = ClassifyAttribution(AttributionSdk::Instance().GetAttribution());
     MyManager::GameSetting::GameSettingData::SetType_User(result.type);
     if (!result.report) return;

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "platform/sdk/CollectionConsent.h"
+#include "platform/sdk/ShortId.h"
 #include "platform/social/SocialSdk.h"
 
 namespace MyManager::Plugin::Face {
@@ -33,7 +35,8 @@ void FacebookManager::LateStart() {
 }
 
 void FacebookManager::OnSdkReady() {
-    SocialSdk::Instance().ActivateApp();
+    // An activation is itself an app event: none once the player declined collection.
+    if (!platform::sdk::CollectionConsent::Declined()) SocialSdk::Instance().ActivateApp();
     SetInitialized(true);
     UpdateLoginState();
 }
@@ -43,13 +46,14 @@ void FacebookManager::UpdateLoginState() {
     if (!sdk.IsLoggedIn()) return;
     user_Id = sdk.AccessTokenUserId();
     for (const std::string& permission : sdk.AccessTokenPermissions())
-        engine::Log::Info(std::string(kPermission) + permission);
+        engine::Log::Debug(std::string(kPermission) + platform::sdk::ShortId(permission));
     isLogin = true;
 }
 
 bool FacebookManager::CanSend(const std::string& eventName) {
     FacebookManager* manager = Instance();
-    return !eventName.empty() && manager != nullptr && manager->IsInitialized();
+    return !eventName.empty() && manager != nullptr && manager->IsInitialized() &&
+           !platform::sdk::CollectionConsent::Declined();
 }
 
 void FacebookManager::LogEvent(const std::string& eventName) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "platform/analytics/CloudAnalytics.h"
 #include "platform/analytics/CrashReporter.h"
+#include "platform/sdk/CollectionConsent.h"
 #include "services/firebase/FirebaseManager.h"
 
 namespace MyManager::Plugin::Firebase {
@@ -41,7 +42,7 @@ void LogOne(const std::string& event_Name, const std::string& parameter_Name, Pa
 }  // namespace
 
 bool FirebaseAnalyticsController::Ready() {
-    return FirebaseManager::IsInitialized();
+    return FirebaseManager::IsInitialized() && !platform::sdk::CollectionConsent::Declined();
 }
 
 void FirebaseAnalyticsController::SetUserId(const std::string& userId) {

@@ -19,11 +19,6 @@ namespace {
 using MyManager::DataSystem::DataUtilities;
 using MyManager::GameSetting::GameSettingData;
 
-// Runs the built game with these arguments; its exit code, or -1 when it could not run.
-int RunGame(const std::vector<std::string>& args) {
-    return GameProcess::Run(args);
-}
-
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;

@@ -47,7 +47,10 @@ TEST_F(FacebookManagerTest, AnSdkAlreadyUpIsActivatedNotStartedAgain) {
     EXPECT_TRUE(m->IsInitialized());
     EXPECT_TRUE(m->IsLogin());
     EXPECT_EQ(m->User_Id(), "fb-7");
-    EXPECT_TRUE(log.Contains(std::string(FacebookManager::kPermission) + "public_profile"));
+    // Identifiers and permissions reach the log at debug level only, cut short.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, std::string(FacebookManager::kPermission) + "publ..."));
+    EXPECT_FALSE(log.Contains("public_profile"));
+    EXPECT_FALSE(log.Contains("fb-7"));
 }
 
 TEST_F(FacebookManagerTest, AppEventsWaitForAStartUpThatSucceeds) {

@@ -71,3 +71,8 @@ class GameProcess {
     pid_t pid_ = 0;
     bool waited_ = false;
 };
+
+// Runs the built game with these arguments; its exit code, or -1 when it could not run.
+inline int RunGame(const std::vector<std::string>& args) {
+    return GameProcess::Run(args);
+}
