@@ -17,7 +17,8 @@ std::string g_dir;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::Log::SetPrintLevel(engine::LogLevel::Exception);
-    g_dir = (std::filesystem::temp_directory_path() / ("zorvik-fuzz-prefs." + std::to_string(::getpid()))).string();
+    g_dir = (std::filesystem::temp_directory_path() / ("zorvik-fuzz-prefs." + std::to_string(::getpid())))
+                .string();
     std::filesystem::create_directories(g_dir);
     engine::Files::SetDataDir(g_dir);
     return 0;
