@@ -9,6 +9,7 @@ seconds="${1:-30}"
 cmake --preset fuzz
 cmake --build --preset fuzz -j "${ZORVIK_JOBS:-$(nproc)}"
 findings="build-fuzz/findings"
+export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$findings"
 status=0
 for name in level record prefs rich_text audio remote; do
