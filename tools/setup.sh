@@ -10,6 +10,7 @@ PKGS=(
   libpng-dev
   clang libclang-rt-14-dev
   libnotify-dev
+  libssl-dev
 )
 missing=()
 for p in "${PKGS[@]}"; do
