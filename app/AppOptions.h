@@ -18,4 +18,9 @@ struct AppOptions {
 
     // Returns an exit code when the program should stop at once (help, bad flag).
     static std::optional<int> Parse(int argc, char** argv, AppOptions& out);
+
+    static constexpr const char* kBadFrames = "--frames: expected a whole number from 0 to ";
+    static constexpr const char* kBadSeed = "--seed: expected a whole number from 0 to ";
+    static constexpr const char* kEmptyDataDir = "--data-dir: the folder name is empty";
+    static constexpr const char* kNoAssetsDir = "--assets-dir: no such folder: ";
 };

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <memory>
 
 #include "app/AppOptions.h"
@@ -12,8 +13,13 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/host/GameHost.h"
+#include "framework/data/DataHealth.h"
 #include "platform/notification/LocalNotificationService.h"
 #include "scenes/GameScenes.h"
+
+namespace {
+constexpr int kExitNotSaved = 3;
+}  // namespace
 
 int main(int argc, char** argv) {
     AppOptions options;
@@ -28,6 +34,10 @@ int main(int argc, char** argv) {
     engine::Log::OpenFile(dataDir);
     engine::PlayerPrefs::Load();
     if (!options.assetsDir.empty()) engine::Resources::SetAssetsDir(options.assetsDir);
+    if (std::error_code ec; !std::filesystem::is_directory(engine::Resources::AssetsDir(), ec)) {
+        engine::Log::Error("No assets folder: " + engine::Resources::AssetsDir());
+        return 2;
+    }
     engine::Application::SetOffline(options.offline);
     if (options.seed) engine::Random::InitState(*options.seed);
     platform::notification::LocalNotificationService::SetLaunchIntent(options.notificationIntent);
@@ -51,10 +61,15 @@ int main(int argc, char** argv) {
     // A run that ends by its frame count leaves as a closed window does: everything is saved.
     if (!world->quitRequested()) world->Quit();
     engine::PlayerPrefs::Save();
+    if (engine::PlayerPrefs::LastSaveFailed())
+        MyManager::DataSystem::DataHealth::ReportSaveFailed(engine::PlayerPrefs::FilePath());
     // The scene objects go before the sound engine and the devices they play on.
     world.reset();
     MyManager::GameElements::AudioSystem::SoundEngine::SetCurrent(nullptr);
     sound.reset();
     engine::Log::CloseFile();
+    // A run that could not keep its progress must not look like a good one to a script.
+    if (code == 0 && options.headless && MyManager::DataSystem::DataHealth::SaveFailed())
+        return kExitNotSaved;
     return code;
 }

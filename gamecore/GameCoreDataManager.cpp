@@ -1,4 +1,5 @@
 #include "gamecore/GameCoreDataManager.h"
+#include "engine/core/JsonReader.h"
 
 #include <exception>
 #include <string>
@@ -78,7 +79,7 @@ bool GameCoreDataManager::SaveData() {
 void GameCoreDataManager::OverrideExitingData(const std::string& rawData) {
     if (!gameCoreData) gameCoreData = MakeDefault();
     try {
-        auto json = JsonFieldReader::Json::parse(rawData);
+        auto json = engine::JsonReader::ParseOrThrow<JsonFieldReader::Json>(rawData);
         JsonFieldReader reader(json, JsonFieldReader::Mode::Strict, fileName);
         if (!reader.valid()) return;
         // Read into a copy first, so a text that fails half-way changes nothing.

@@ -8,6 +8,7 @@ PKGS=(
   nlohmann-json3-dev zlib1g-dev libcurl4-openssl-dev
   libcli11-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libpng-dev
+  clang libclang-rt-14-dev
   libnotify-dev
   libssl-dev
 )

@@ -20,3 +20,5 @@ cmake --build --preset release -j "$(nproc)"
 for bench in build-release/bench/bench_*; do
   "$bench" --benchmark_min_time=0.01 > /dev/null 2>&1
 done
+# Every reader of outside input under libFuzzer for a short, bounded time (30 s each).
+bash tools/fuzz.sh 30

@@ -1,4 +1,5 @@
 #include "audio/lightweight/AudioAssetReader.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -136,7 +137,7 @@ AudioBusInfo ReadBusInfo(const json& j, const std::string& source) {
 }
 
 std::optional<json> ParseObject(const std::string& text, const std::string& source) {
-    json j = json::parse(text, nullptr, false);
+    json j = engine::JsonReader::Parse<json>(text);
     if (j.is_discarded() || !j.is_object()) {
         engine::Log::Error(std::string(AudioAssetReader::kLogUnreadable) + source);
         return std::nullopt;

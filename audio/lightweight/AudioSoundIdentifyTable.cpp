@@ -1,4 +1,5 @@
 #include "audio/lightweight/AudioSoundIdentifyTable.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,7 +47,7 @@ std::shared_ptr<AudioSoundIdentifyTable> AudioSoundIdentifyTable::Load(const std
 
 std::shared_ptr<AudioSoundIdentifyTable> AudioSoundIdentifyTable::Parse(const std::string& text,
                                                                         const std::string& source) {
-    json doc = json::parse(text, nullptr, false);
+    json doc = engine::JsonReader::Parse<json>(text);
     if (doc.is_discarded() || !doc.is_object()) {
         engine::Log::Error(std::string(kLogUnreadable) + source);
         return nullptr;

@@ -1,4 +1,5 @@
 #include "audio/mixer/AudioMixerAsset.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,7 @@ bool AudioMixerAsset::Build(engine::AudioMixer& mixer, const std::string& assetP
 bool AudioMixerAsset::BuildFromText(engine::AudioMixer& mixer, const std::string& text,
                                     const std::string& source) {
     using nlohmann::json;
-    json doc = json::parse(text, nullptr, false);
+    json doc = engine::JsonReader::Parse<json>(text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("groups") || !doc["groups"].is_array()) {
         engine::Log::Error(std::string(kLogUnreadable) + source);
         return false;
@@ -51,8 +52,7 @@ void AudioMixerAsset::AddGroup(engine::AudioMixer& mixer, const nlohmann::json& 
             engine::Log::Error(std::string(kLogBadGroup) + name + " (unknown parent) in " + source);
             return;
         }
-        const float db =
-            g.contains("volumeDb") && g["volumeDb"].is_number() ? g["volumeDb"].get<float>() : 0.0f;
+        const float db = engine::JsonReader::NumberOr(g, "volumeDb", 0.0f);
         mixer.AddGroup(name, parent, db, g.value("exposedParameter", std::string()));
     }
 }

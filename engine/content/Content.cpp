@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -63,7 +64,7 @@ std::string ReadCatalog() {
     s.entries.clear();
     auto text = Resources::LoadText(s.catalogPath);
     if (!text) return "missing " + s.catalogPath;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::json>(*text);
     if (json.is_discarded() || !json.is_object()) return "malformed " + s.catalogPath;
     if (json.contains("entries") && json["entries"].is_array()) {
         for (const auto& e : json["entries"]) {

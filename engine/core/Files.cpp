@@ -1,14 +1,15 @@
 #include "engine/core/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -90,24 +91,57 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::
     return true;
 }
 
-std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
+std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error, size_t maxBytes) {
+    auto fail = [&](const std::string& what) -> std::optional<std::string> {
+        if (error) *error = what + " " + path;
         return std::nullopt;
+    };
+    // Non-blocking, so opening a FIFO with no writer returns at once; fstat then refuses it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail("cannot open");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file:");
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        if (error) *error = "cannot read " + path;
-        return std::nullopt;
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return fail("file too large:");
     }
-    return ss.str();
+    std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return fail("cannot read");
+        }
+        if (n == 0) break;
+        // The file may grow while it is read.
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            ::close(fd);
+            return fail("file too large:");
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
 }
 
 bool Files::Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
+}
+
+std::optional<std::string> Files::SetAside(const std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = path + ".damaged" + (n == 1 ? "" : "-" + std::to_string(n));
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool Files::Remove(const std::string& path) {

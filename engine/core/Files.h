@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,8 +17,15 @@ class Files {
 
     // Temp file, fsync, rename, fsync of the folder: a crash leaves the old or the new file.
     static bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
-    static std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr);
+    // Regular files only, up to maxBytes: a FIFO, a device or an endless file is refused at once
+    // instead of hanging or filling memory.
+    static std::optional<std::string> ReadAll(const std::string& path, std::string* error = nullptr,
+                                              size_t maxBytes = kMaxReadBytes);
+    static constexpr size_t kMaxReadBytes = 32u << 20;
     static bool Exists(const std::string& path);
+    // Renames the file to path + ".damaged" (then ".damaged-2", ...), never replacing an earlier
+    // one; returns the new path, or nothing when it could not be moved.
+    static std::optional<std::string> SetAside(const std::string& path);
     static bool Remove(const std::string& path);
 };
 

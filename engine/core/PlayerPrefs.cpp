@@ -1,8 +1,12 @@
 #include "engine/core/PlayerPrefs.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -10,6 +14,62 @@ namespace {
 bool g_dirty = false;
 bool g_loaded = false;
 constexpr const char* kFileName = "prefs.json";
+constexpr const char* kRejectedFileName = "prefs.rejected.json";
+
+using Value = std::variant<int, float, std::string>;
+
+std::optional<int> ToInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (v.is_number_integer()) {
+        auto i = v.get<int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> ToFloat(const nlohmann::json& v) {
+    if (!v.is_number()) return std::nullopt;
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
+// One stored entry: {"t": "i" | "f" | "s", "v": value}. Anything else is refused.
+std::optional<Value> ReadEntry(const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("v")) return std::nullopt;
+    const auto type = entry.find("t");
+    if (type == entry.end() || !type->is_string()) return std::nullopt;
+    const nlohmann::json& v = entry["v"];
+    const std::string& t = type->get_ref<const std::string&>();
+    if (t == "i") {
+        if (auto i = ToInt(v)) return Value(*i);
+    } else if (t == "f") {
+        if (auto f = ToFloat(v)) return Value(*f);
+    } else if (t == "s") {
+        if (v.is_string()) return Value(v.get<std::string>());
+    }
+    return std::nullopt;
+}
+
+// Refused entries are added to a file of their own beside the store, so nothing is lost.
+void KeepRejected(const nlohmann::json& rejected) {
+    const std::string path = Files::DataDir() + "/" + kRejectedFileName;
+    nlohmann::json all = nlohmann::json::object();
+    if (auto text = Files::ReadAll(path)) {
+        auto earlier = JsonReader::Parse(*text);
+        if (earlier.is_object()) all = std::move(earlier);
+    }
+    for (auto& [key, entry] : rejected.items())
+        all[key] = entry;
+    std::string error;
+    if (!Files::WriteAtomic(path, all.dump(1), &error))
+        Log::Error(std::string(PlayerPrefs::kLogRejectedNotKept) + error);
+}
 }  // namespace
 
 std::map<std::string, PlayerPrefs::Value>& PlayerPrefs::Store() {
@@ -32,27 +92,34 @@ void PlayerPrefs::Load() {
     g_dirty = false;
     std::string path = FilePath();
     if (!Files::Exists(path)) return;
-    auto text = Files::ReadAll(path);
+    std::string error;
+    auto text = Files::ReadAll(path, &error);
     if (!text) {
-        Log::Warning("Preferences could not be read: " + path);
+        // Not a regular file (or too large): set aside, so the next save writes a sound store.
+        auto aside = Files::SetAside(path);
+        Log::Warning(std::string(kLogUnreadable) + error + (aside ? " -> " + *aside : ""));
         return;
     }
-    try {
-        auto j = nlohmann::json::parse(*text);
-        for (auto& [key, entry] : j.items()) {
-            const std::string type = entry.value("t", "");
-            if (type == "i")
-                store[key] = entry.at("v").get<int>();
-            else if (type == "f")
-                store[key] = entry.at("v").get<float>();
-            else if (type == "s")
-                store[key] = entry.at("v").get<std::string>();
+    auto j = JsonReader::Parse(*text, &error);
+    if (!j.is_object()) {
+        if (!j.is_discarded()) error = "not a JSON object";
+        auto aside = Files::SetAside(path);
+        Log::Warning(std::string(kLogDamaged) + error + (aside ? " -> " + *aside : ""));
+        return;
+    }
+    nlohmann::json rejected = nlohmann::json::object();
+    for (auto& [key, entry] : j.items()) {
+        if (auto value = ReadEntry(entry)) {
+            store[key] = std::move(*value);
+        } else {
+            rejected[key] = entry;
+            Log::Warning(std::string(kLogBadEntry) + key);
         }
-    } catch (const std::exception& e) {
-        store.clear();
-        std::string aside = path + ".damaged";
-        std::rename(path.c_str(), aside.c_str());
-        Log::Warning(std::string("Preferences file is damaged and was set aside: ") + e.what());
+    }
+    if (!rejected.empty()) {
+        KeepRejected(rejected);
+        // The store on disk still holds the bad entries; the next save drops them.
+        g_dirty = true;
     }
 }
 
@@ -70,9 +137,11 @@ void PlayerPrefs::Save() {
     std::string error;
     Files::EnsureDir(Files::DataDir());
     if (!Files::WriteAtomic(FilePath(), j.dump(1), &error)) {
-        Log::Error("Preferences could not be saved: " + error);
+        Log::Error(std::string(kLogNotSaved) + error);
+        lastSaveFailed_ = true;
         return;
     }
+    lastSaveFailed_ = false;
     g_dirty = false;
 }
 
@@ -92,6 +161,11 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     return defaultValue;
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    // A non-finite value would be written as null and refused on the next start.
+    if (!std::isfinite(value)) {
+        Log::Warning(std::string(kLogBadEntry) + key);
+        return;
+    }
     Store()[key] = value;
     g_dirty = true;
 }

@@ -7,7 +7,8 @@
 namespace engine {
 
 // The key-value preference store: int, float and string by key, kept in "prefs.json" in the
-// data folder. Writes are atomic; a damaged file is logged and set aside, never fatal.
+// data folder. Writes are atomic; a damaged file is logged and set aside, never fatal, and one
+// bad entry is set aside alone (in "prefs.rejected.json"), keeping every other.
 class PlayerPrefs {
   public:
     static void SetInt(const std::string& key, int value);
@@ -22,14 +23,23 @@ class PlayerPrefs {
     // Writes now if anything changed.
     static void Save();
     static bool Dirty();
+    // The last write of the store failed (the data folder is not writable).
+    static bool LastSaveFailed() { return lastSaveFailed_; }
 
     // Reads the store of the current data folder (dropping what is in memory).
     static void Load();
     static std::string FilePath();
 
+    static constexpr const char* kLogUnreadable = "Preferences could not be read and were set aside: ";
+    static constexpr const char* kLogDamaged = "Preferences file is damaged and was set aside: ";
+    static constexpr const char* kLogBadEntry = "Preference entry refused and set aside: ";
+    static constexpr const char* kLogRejectedNotKept = "Refused preference entries could not be kept: ";
+    static constexpr const char* kLogNotSaved = "Preferences could not be saved: ";
+
   private:
     using Value = std::variant<int, float, std::string>;
     static std::map<std::string, Value>& Store();
+    static inline bool lastSaveFailed_ = false;
 };
 
 }  // namespace engine

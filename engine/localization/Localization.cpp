@@ -1,4 +1,5 @@
 #include "engine/localization/Localization.h"
+#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,7 +26,7 @@ State& S() {
 bool ReadTable(const std::string& assetPath, std::map<std::string, std::string>& out) {
     auto text = Resources::LoadText(assetPath);
     if (!text) return false;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::json>(*text);
     if (json.is_discarded() || !json.is_object()) return false;
     const nlohmann::json& entries =
         json.contains("entries") && json["entries"].is_object() ? json["entries"] : json;

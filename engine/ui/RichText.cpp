@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace engine::ui {
 namespace {
@@ -138,7 +139,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, 
             } else {
                 n = ParseNumber(v);
             }
-            if (n && *n > 0) {
+            // An endless or absurd size would lay out a glyph larger than any screen.
+            if (n && std::isfinite(*n) && *n > 0 && *n <= kMaxSize) {
                 flush();
                 sizes.push_back(cur.size);
                 cur.size = *n;

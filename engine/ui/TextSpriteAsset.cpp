@@ -1,4 +1,5 @@
 #include "engine/ui/TextSpriteAsset.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +25,7 @@ std::shared_ptr<TextSpriteAsset> TextSpriteAsset::Load(const std::string& relati
         Log::Warning(std::string(kLogBadAsset) + relativePath);
         return nullptr;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::json>(*text);
     if (json.is_discarded() || !json.is_object() || !json.contains("sprites") ||
         !json["sprites"].is_array()) {
         Log::Warning(std::string(kLogBadAsset) + relativePath);

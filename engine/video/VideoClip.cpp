@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Files.h"
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -33,12 +36,12 @@ bool IsFrameFile(const fs::path& path) {
 
 std::optional<VideoClip> VideoClip::Open(const std::string& folder, std::string& error) {
     const fs::path dir(folder);
-    std::ifstream in(dir / kDescriptionFile);
-    if (!in) {
+    auto text = engine::Files::ReadAll((dir / kDescriptionFile).string());
+    if (!text) {
         error = "no " + std::string(kDescriptionFile);
         return std::nullopt;
     }
-    const nlohmann::json desc = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json desc = engine::JsonReader::Parse(*text);
     if (desc.is_discarded() || !desc.is_object()) {
         error = std::string(kDescriptionFile) + " is not a JSON object";
         return std::nullopt;

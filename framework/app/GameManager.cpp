@@ -1,4 +1,5 @@
 #include "framework/app/GameManager.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,7 +78,7 @@ void GameManager::LoadLinks() {
     auto text = engine::Resources::LoadText(linksAsset);
     if (!text) return;
     try {
-        auto j = nlohmann::json::parse(*text);
+        auto j = engine::JsonReader::ParseOrThrow<nlohmann::json>(*text);
         if (!j.is_object()) throw std::runtime_error("not a JSON object");
         Links& l = links();
         ReadLink(j, "FacebookDeveloperLink", l.facebookDeveloper);

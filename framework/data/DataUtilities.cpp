@@ -1,11 +1,16 @@
 #include "framework/data/DataUtilities.h"
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Resources.h"
+#include "framework/data/DataHealth.h"
 #include "framework/security/cipher/Base64.h"
 
 namespace MyManager::DataSystem {
@@ -67,6 +72,27 @@ bool DataUtilities::BeginSave(const std::string& fileName, bool hasData) {
     return true;
 }
 
+std::optional<std::string> DataUtilities::MissingMember(const nlohmann::ordered_json& shape,
+                                                        const nlohmann::ordered_json& doc,
+                                                        const std::string& where) {
+    if (!shape.is_object()) return std::nullopt;
+    if (!doc.is_object()) return std::string(kMissingMember) + where + " (not a record)";
+    for (auto it = shape.begin(); it != shape.end(); ++it) {
+        auto found = doc.find(it.key());
+        const std::string name = where + "." + it.key();
+        if (found == doc.end()) return std::string(kMissingMember) + name;
+        if (it->is_object())
+            if (auto missing = MissingMember(*it, *found, name)) return missing;
+    }
+    return std::nullopt;
+}
+
+std::string DataUtilities::Checksum(std::string_view bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+    return std::to_string(static_cast<uint32_t>(crc));
+}
+
 bool DataUtilities::SaveJsonText(const std::string& fileName, const std::string& json, bool streamSteps) {
     const std::string path = PathOf(fileName);
     if (!engine::Files::EnsureDir(engine::Files::DataDir()))
@@ -86,32 +112,69 @@ bool DataUtilities::SaveJsonText(const std::string& fileName, const std::string&
             Log::Warning(NameAndPath(kSaveWrite, fileName, path));
             Log::Warning(NameAndPath(kSaveFlush, fileName, path));
         }
+        // The backup and its check go to disk first: a run killed between the two writes leaves a
+        // backup as new as the file it was about to write (or newer), so no kill loses a save and a
+        // good file is never condemned by a check of other bytes.
+        Log::Warning(NameAndPath(kSaveBackupStart, fileName, path));
+        engine::PlayerPrefs::SetString(fileName + fileBackup, Base64::Encode(bytes));
+        engine::PlayerPrefs::SetString(fileName + kChecksumSuffix, Checksum(bytes));
+        engine::PlayerPrefs::Save();
+        const bool backupWritten = !engine::PlayerPrefs::LastSaveFailed();
+        if (backupWritten) Log::Warning(NameAndPath(kSaveBackupCompleted, fileName, path));
+
         std::string error;
         if (!engine::Files::WriteAtomic(path, bytes, &error)) {
             Log::Error(std::string(kSaveFailed) + error);
+            DataHealth::ReportSaveFailed(fileName + ": " + error);
             return false;
         }
         if (streamSteps) Log::Warning(NameAndPath(kSaveClose, fileName, path));
         Log::Warning(NameAndPath(kSaveCompleted, fileName, path));
-
-        Log::Warning(NameAndPath(kSaveBackupStart, fileName, path));
-        engine::PlayerPrefs::SetString(fileName + fileBackup, Base64::Encode(bytes));
-        Log::Warning(NameAndPath(kSaveBackupCompleted, fileName, path));
+        if (!backupWritten) {
+            DataHealth::ReportSaveFailed(fileName + fileBackup);
+            return false;
+        }
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string(kSaveFailed) + e.what());
+        DataHealth::ReportSaveFailed(fileName + ": " + e.what());
         return false;
     }
 }
+
+namespace {
+// The stored check of a record's bytes, or nothing when none is kept (saves of older builds).
+std::optional<std::string> StoredChecksum(const std::string& fileName) {
+    const std::string key = fileName + DataUtilities::kChecksumSuffix;
+    if (!engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+    std::string value = engine::PlayerPrefs::GetString(key, "");
+    if (value.empty()) return std::nullopt;
+    return value;
+}
+
+// Parses one candidate: bytes that fail a stored check are damaged whatever they parse to.
+bool ParseCandidate(const std::string& bytes, const std::optional<std::string>& check,
+                    const std::function<bool(const std::string&, bool)>& parse, const std::string& where) {
+    if (bytes.empty()) return false;
+    if (check && DataUtilities::Checksum(bytes) != *check) {
+        Log::Warning(std::string(DataUtilities::kChecksumMismatch) + where);
+        return false;
+    }
+    return parse(DeflateCompression::InflateBytes(bytes), check.has_value());
+}
+}  // namespace
 
 bool DataUtilities::LoadWith(const std::string& fileName, const Parser& parse, bool streamSteps) {
     Log::Warning(std::string(kLoadStart) + "\n" + Printable(fileName));
     if (!CheckName(fileName)) return false;
     const std::string path = PathOf(fileName);
+    const std::optional<std::string> check = StoredChecksum(fileName);
 
+    bool fileFound = false;
     if (!engine::Files::Exists(path)) {
         Log::Warning(std::string(kFileDirectory) + path);
     } else {
+        fileFound = true;
         try {
             if (streamSteps) Log::Warning(NameAndPath(kLoadFileStream, fileName, path));
             std::string error;
@@ -121,8 +184,7 @@ bool DataUtilities::LoadWith(const std::string& fileName, const Parser& parse, b
                 Log::Warning(NameAndPath(kLoadRead, fileName, path));
                 Log::Warning(NameAndPath(kLoadFlush, fileName, path));
             }
-            bool obtained = !bytes->empty() && parse(DeflateCompression::InflateBytes(*bytes));
-            if (obtained) {
+            if (ParseCandidate(*bytes, check, parse, path)) {
                 Log::Warning(NameAndPath(kLoadCompleted, fileName, path));
                 return true;
             }
@@ -132,16 +194,30 @@ bool DataUtilities::LoadWith(const std::string& fileName, const Parser& parse, b
         }
     }
 
+    // Nothing sound in the file nor the backup: the file is moved aside, never overwritten, and
+    // the player is told.
+    auto lost = [&] {
+        std::string keptAt;
+        // Only a file of ours is moved: a folder or device in its place is left to the player,
+        // and every save then fails (and says so).
+        std::error_code ec;
+        if (fileFound && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)))
+            keptAt = engine::Files::SetAside(path).value_or("");
+        DataHealth::ReportRecordLost(fileName, keptAt);
+        return false;
+    };
+
     Log::Warning(NameAndPath(kLoadBackupStart, fileName, path));
     const std::string key = fileName + fileBackup;
     if (!engine::PlayerPrefs::HasKey(key)) {
         Log::Warning(NameAndPath((std::string(kLoadBackupMissing) + key + ":").c_str(), fileName, path));
-        return false;
+        return fileFound ? lost() : false;
     }
     try {
         std::string text = engine::PlayerPrefs::GetString(key, "");
-        bool obtained = !text.empty() && parse(DeflateCompression::Decompress(text));
-        if (obtained) {
+        auto bytes = text.empty() ? std::optional<std::string>("") : Base64::Decode(text);
+        if (!bytes) throw Security::Cipher::CompressionError(DeflateCompression::kBadBase64);
+        if (ParseCandidate(*bytes, check, parse, key)) {
             Log::Warning(NameAndPath(kLoadBackupCompleted, fileName, path));
             return true;
         }
@@ -149,7 +225,7 @@ bool DataUtilities::LoadWith(const std::string& fileName, const Parser& parse, b
     } catch (const std::exception& e) {
         Log::Exception(e, std::string(kLoadFailed) + key);
     }
-    return false;
+    return lost();
 }
 
 bool DataUtilities::LoadStreamingAsset(const std::string& fileName, const Parser& parse) {
@@ -162,7 +238,7 @@ bool DataUtilities::LoadStreamingAsset(const std::string& fileName, const Parser
             Log::Error(std::string(kLoadFailed) + error);
             return false;
         }
-        if (bytes->empty() || !parse(DeflateCompression::InflateBytes(*bytes))) {
+        if (bytes->empty() || !parse(DeflateCompression::InflateBytes(*bytes), false)) {
             Log::Warning(NameAndPath(kLoadNull, fileName, path));
             return false;
         }

@@ -3,9 +3,11 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Task.h"
 #include "framework/data/DataResult.h"
 #include "framework/data/JsonFieldReader.h"
@@ -59,7 +61,7 @@ class DataUtilities {
     static engine::Task<DataResult<T>> TLoadData_StreamingAssets(std::string fileName) {
         DataResult<T> result;
         std::unique_ptr<T> record;
-        Parser parse = [&record](const std::string& json) {
+        Parser parse = [&record](const std::string& json, bool) {
             record = FromJsonText<T>(json);
             return record != nullptr;
         };
@@ -111,13 +113,32 @@ class DataUtilities {
     static std::unique_ptr<T> FromJsonText(const std::string& json,
                                            JsonFieldReader::Mode mode = JsonFieldReader::Mode::Strict) {
         if (json.empty()) return nullptr;
-        auto j = nlohmann::ordered_json::parse(json);
+        auto j = engine::JsonReader::ParseOrThrow<nlohmann::ordered_json>(json);
         JsonFieldReader r(j, mode, "record");
         if (!r.valid()) return nullptr;
         auto record = std::make_unique<T>();
         record->ReadJson(r);
         return record;
     }
+    // As FromJsonText, and also throws when a member the record always writes is missing or a
+    // nested record is null: such a text was not written by this game (`{}`, a cut-down file).
+    template <class T>
+    static std::unique_ptr<T> FromCompleteJsonText(const std::string& json) {
+        if (json.empty()) return nullptr;
+        auto j = engine::JsonReader::ParseOrThrow<nlohmann::ordered_json>(json);
+        if (auto missing = MissingMember(ToJson(T{}), j)) throw JsonReadError(*missing);
+        JsonFieldReader r(j, JsonFieldReader::Mode::Strict, "record");
+        if (!r.valid()) return nullptr;
+        auto record = std::make_unique<T>();
+        record->ReadJson(r);
+        return record;
+    }
+    // The first member of `shape` (recursively through nested records) that `doc` lacks.
+    static std::optional<std::string> MissingMember(const nlohmann::ordered_json& shape,
+                                                    const nlohmann::ordered_json& doc,
+                                                    const std::string& where = "record");
+    // The integrity check kept beside the backup: CRC-32 of the file's bytes, in decimal.
+    static std::string Checksum(std::string_view bytes);
 
     static constexpr const char* kSaveStart = "Save Data Start:";
     static constexpr const char* kFileName = "fileName: ";
@@ -144,10 +165,14 @@ class DataUtilities {
     static constexpr const char* kLoadBackupNull = "Load Backup Data == null:";
     static constexpr const char* kLoadFailed = "Load Data failed: ";
     static constexpr const char* kSaveFailed = "Save Data failed: ";
+    static constexpr const char* kChecksumSuffix = ".backup.crc32";
+    static constexpr const char* kChecksumMismatch = "Load Data check failed (damaged bytes): ";
+    static constexpr const char* kMissingMember = "missing member ";
 
   private:
     // Turns one JSON text into the caller's record; true when a record was obtained. May throw.
-    using Parser = std::function<bool(const std::string& json)>;
+    // `verified`: the bytes matched the stored check, so they are what this game wrote.
+    using Parser = std::function<bool(const std::string& json, bool verified)>;
 
     static bool BeginSave(const std::string& fileName, bool hasData);
     static bool SaveJsonText(const std::string& fileName, const std::string& json, bool streamSteps);
@@ -159,8 +184,8 @@ class DataUtilities {
     static DataResult<T> Load(const std::string& fileName, bool streamSteps) {
         DataResult<T> result;
         std::unique_ptr<T> record;
-        Parser parse = [&record](const std::string& json) {
-            record = FromJsonText<T>(json);
+        Parser parse = [&record](const std::string& json, bool verified) {
+            record = verified ? FromJsonText<T>(json) : FromCompleteJsonText<T>(json);
             return record != nullptr;
         };
         if (LoadWith(fileName, parse, streamSteps))

@@ -1,4 +1,5 @@
 #include "framework/networking/CheckIpInfomation.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,7 @@ namespace {
 // A body that is not a JSON object gives no record.
 template <class T>
 std::unique_ptr<T> ParseAnswer(const std::string& body, const char* name) {
-    auto json = nlohmann::ordered_json::parse(body, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(body);
     if (json.is_discarded() || !json.is_object()) return nullptr;
     DataSystem::JsonFieldReader r(json, DataSystem::JsonFieldReader::Mode::Lenient, name);
     auto record = std::make_unique<T>();

@@ -1,4 +1,5 @@
 #include "framework/networking/NetworkSettings.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,13 +19,18 @@ NetworkSettings NetworkSettings::Load() {
     else
         engine::Log::Warning(std::string(kMissing) + kAssetPath);
     const std::string local = engine::Files::DataDir() + "/" + kOverrideFile;
-    if (engine::Files::Exists(local))
-        if (auto text = engine::Files::ReadAll(local)) settings.Apply(*text, local);
+    if (engine::Files::Exists(local)) {
+        std::string error;
+        if (auto text = engine::Files::ReadAll(local, &error))
+            settings.Apply(*text, local);
+        else
+            engine::Log::Warning(std::string(kBadFile) + error);
+    }
     return settings;
 }
 
 void NetworkSettings::Apply(const std::string& jsonText, const std::string& source) {
-    auto json = nlohmann::ordered_json::parse(jsonText, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(jsonText);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning(std::string(kBadFile) + source);
         return;

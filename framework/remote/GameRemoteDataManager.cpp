@@ -1,4 +1,5 @@
 #include "framework/remote/GameRemoteDataManager.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -95,7 +96,7 @@ void GameRemoteDataManager::OverrideExitingData(const std::string& rawData) {
         gameRemoteData = std::make_unique<Record>();
         gameRemoteData->ResetData();
     }
-    auto json = nlohmann::ordered_json::parse(rawData, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(rawData);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Warning(kBadRemoteData);
         return;
@@ -111,7 +112,7 @@ void GameRemoteDataManager::OverrideExitingDataAds(const std::string& rawData) {
 }
 
 bool GameRemoteDataManager::CreateNewGameRemoteAdConfig(const std::string& rawData) {
-    auto json = nlohmann::ordered_json::parse(rawData, nullptr, false);
+    auto json = engine::JsonReader::Parse<nlohmann::ordered_json>(rawData);
     if (json.is_discarded() || !json.is_array()) {
         engine::Log::Warning(kBadRowList);
         return false;

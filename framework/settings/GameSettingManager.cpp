@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Saturating.h"
 #include "framework/networking/CheckRealTime.h"
 #include "framework/settings/GameSettingData.h"
 #include "framework/settings/VersionNumber.h"
@@ -27,7 +28,7 @@ void GameSettingManager::LateStart() {
     GameSettingData* data = GameSettingData::Instance();
     if (!data) return;
     const DateTime now = Now();
-    ++data->game_ActiveTime_Count;
+    engine::SaturatingIncrement(data->game_ActiveTime_Count);
     lastActiveTime = now;
 
     if (auto* graphic = Graphic::GraphicSettingManager::Instance()) graphic->LateStart();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/math/Saturating.h"
 #include "gamecore/GameCoreData.h"
 
 namespace {
@@ -45,7 +46,8 @@ bool ChestManager::CanOpen_LevelChest() const {
 
 void ChestManager::Increase_LevelChest(int /*amount*/) {
     if (!chestData) return;
-    chestData->levelChest_Amount = std::min(chestData->levelChest_Amount + 1, GetLevelChest_Require());
+    chestData->levelChest_Amount =
+        std::min(engine::SaturatingAdd(chestData->levelChest_Amount, 1), GetLevelChest_Require());
 }
 
 bool ChestManager::Open_LevelChest() {
@@ -59,6 +61,6 @@ bool ChestManager::Open_LevelChest() {
         rewardedInfos[i + 1] = RewardedInfo(kind, Roll(tier.boosters[i]));
     }
     chestData->levelChest_Amount = std::max(0, chestData->levelChest_Amount - require);
-    ++chestData->levelChest_OpenCount;
+    engine::SaturatingIncrement(chestData->levelChest_OpenCount);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "gamecore/dailychallenge/MonthChallengeAsset.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +44,7 @@ std::optional<MonthlyPrizeInfo> PrizeFromJson(const nlohmann::json& json, std::s
 
 std::optional<MonthChallengeAsset> MonthChallengeAsset::FromJson(const std::string& text,
                                                                  std::string* error) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = engine::JsonReader::Parse<nlohmann::json>(text);
     if (json.is_discarded() || !json.is_object()) return Fail(error, "not a JSON object");
     MonthChallengeAsset asset;
     auto date = json.find("dateTimeStr");

@@ -1,4 +1,5 @@
 #include "gamecore/inventory/InventoryAsset.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ std::shared_ptr<InventoryAsset> InventoryAsset::Load(const std::string& path) {
 
 std::shared_ptr<InventoryAsset> InventoryAsset::FromJsonText(const std::string& text,
                                                              const std::string& source) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = engine::JsonReader::Parse<nlohmann::json>(text);
     auto list = json.is_object() ? json.find("itemInfos") : json.end();
     if (json.is_discarded() || !json.is_object() || list == json.end() || !list->is_array()) {
         engine::Log::Error(std::string(kLogMalformed) + source);

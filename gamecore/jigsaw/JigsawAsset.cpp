@@ -1,4 +1,5 @@
 #include "gamecore/jigsaw/JigsawAsset.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,7 @@ std::shared_ptr<JigsawAsset> JigsawAsset::Load(const std::string& path) {
 }
 
 std::shared_ptr<JigsawAsset> JigsawAsset::FromJsonText(const std::string& text, const std::string& source) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json json = engine::JsonReader::Parse<nlohmann::json>(text);
     auto list = json.is_object() ? json.find("jigsawInfos") : json.end();
     if (json.is_discarded() || !json.is_object() || list == json.end() || !list->is_array()) {
         engine::Log::Error(std::string(kLogMalformed) + source);

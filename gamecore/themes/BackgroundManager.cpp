@@ -1,3 +1,4 @@
+#include "engine/core/JsonReader.h"
 #include "gamecore/themes/BackgroundManager.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ BackgroundFxEmitter::Settings FxSettingsOf(const nlohmann::json& j) {
 BackgroundManager* BackgroundManager::Build(engine::World& world, const std::string& listPath) {
     nlohmann::json doc = nlohmann::json::object();
     if (auto text = engine::Resources::LoadText(listPath)) {
-        doc = nlohmann::json::parse(*text, nullptr, false);
+        doc = engine::JsonReader::Parse(*text);
         if (!doc.is_object()) doc = nlohmann::json::object();
     }
     engine::GameObject* root = world.CreateGameObject("BackgroundManager");

@@ -1,3 +1,4 @@
+#include "engine/core/JsonReader.h"
 #include "gamecore/themes/ThemeBgInfo.h"
 
 #include <array>
@@ -27,7 +28,7 @@ const std::array<const char*, 4> kTapNames = {"Random", "None", "Leaf", "Blossom
 std::vector<std::shared_ptr<ThemeBgInfo>> ThemeBgInfo::LoadAll(const std::string& path) {
     std::string folder = kPictureFolder, extension = ".jpg";
     if (auto text = engine::Resources::LoadText(path)) {
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        const auto doc = engine::JsonReader::Parse(*text);
         if (doc.is_object()) {
             if (doc.contains("pictureFolder") && doc["pictureFolder"].is_string())
                 folder = doc["pictureFolder"].get<std::string>();

@@ -1,3 +1,4 @@
+#include "engine/core/JsonReader.h"
 #include "gamecore/themes/ThemeListFile.h"
 
 #include "engine/core/Log.h"
@@ -42,7 +43,7 @@ std::optional<nlohmann::json> ThemeListFile::Parse(const std::string& path) {
         return std::nullopt;
     }
     try {
-        nlohmann::json doc = nlohmann::json::parse(*text);
+        nlohmann::json doc = engine::JsonReader::ParseOrThrow(*text);
         if (!doc.is_object() || !doc.contains("themes") || !doc["themes"].is_array()) {
             engine::Log::Error(std::string(kLogMalformed) + path + ": no themes list");
             return std::nullopt;

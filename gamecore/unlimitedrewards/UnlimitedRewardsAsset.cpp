@@ -1,3 +1,4 @@
+#include "engine/core/JsonReader.h"
 #include "gamecore/unlimitedrewards/UnlimitedRewardsAsset.h"
 
 #include <nlohmann/json.hpp>
@@ -29,7 +30,7 @@ std::shared_ptr<UnlimitedRewardsAsset> UnlimitedRewardsAsset::FromJsonText(const
                                                                            const std::string& source) {
     auto out = std::make_shared<UnlimitedRewardsAsset>();
     try {
-        const auto doc = nlohmann::json::parse(text);
+        const auto doc = engine::JsonReader::ParseOrThrow(text);
         UnlimitedRewardsAsset read;
         for (const auto& s : doc.at("sortRewards")) {
             SortReward r;

@@ -1,4 +1,5 @@
 #include "gameplay/board/LevelStruct.h"
+#include "engine/core/JsonReader.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -39,15 +40,25 @@ LevelStruct FromJson(const json& j, int depth) {
     if (j.contains("Layers") && !j["Layers"].is_null()) {
         const json& layers = j["Layers"];
         if (!layers.is_array()) throw LevelFormatError("Layers is not a list");
+        // Bounds are checked before anything is copied, so an oversized level costs no more than
+        // reading its text.
+        if (layers.size() > LevelStruct::kMaxLayers) throw LevelFormatError(LevelStruct::kLogTooManyLayers);
+        int tiles = 0;
         for (const json& layer : layers) {
             if (!layer.is_array()) throw LevelFormatError("a layer is not a list of rows");
+            if (layer.size() > LevelStruct::kMaxRows) throw LevelFormatError(LevelStruct::kLogTooManyRows);
             auto& rows = s.Layers.emplace_back();
             for (const json& row : layer) {
                 if (!row.is_array()) throw LevelFormatError("a row is not a list of cells");
+                if (row.size() > LevelStruct::kMaxColumns)
+                    throw LevelFormatError(LevelStruct::kLogTooManyColumns);
                 auto& cells = rows.emplace_back();
                 cells.reserve(row.size());
-                for (const json& cell : row)
+                for (const json& cell : row) {
                     cells.push_back(ReadCell(cell));
+                    if (cells.back() == 1 && ++tiles > LevelStruct::kMaxTiles)
+                        throw LevelFormatError(LevelStruct::kLogTooManyTiles);
+                }
             }
         }
     }
@@ -71,8 +82,9 @@ LevelStruct FromJson(const json& j, int depth) {
 }  // namespace
 
 LevelStruct LevelStruct::Parse(const std::string& text) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) throw LevelFormatError("not JSON");
+    std::string error;
+    json doc = engine::JsonReader::Parse<json>(text, &error, {kMaxTextBytes, engine::JsonLimits{}.maxDepth});
+    if (doc.is_discarded()) throw LevelFormatError(error);
     return FromJson(doc, 0);
 }
 

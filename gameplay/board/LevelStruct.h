@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,6 +49,18 @@ struct LevelStruct {
     static constexpr const char* kLogShortRow =
         "Level refused: a row is shorter than the first row of its layer";
     static constexpr const char* kLogNoTiles = "Level refused: no tiles";
+
+    // Bounds of any level, shipped or downloaded: a margin above the largest shipped level
+    // (8 layers, 10 rows, 9 columns, 210 tiles, under 2 KB), so no level can stall a frame.
+    static constexpr size_t kMaxLayers = 16;
+    static constexpr size_t kMaxRows = 24;
+    static constexpr size_t kMaxColumns = 24;
+    static constexpr int kMaxTiles = 600;
+    static constexpr size_t kMaxTextBytes = 256u << 10;
+    static constexpr const char* kLogTooManyLayers = "Level refused: more than 16 layers";
+    static constexpr const char* kLogTooManyRows = "Level refused: a layer has more than 24 rows";
+    static constexpr const char* kLogTooManyColumns = "Level refused: a row has more than 24 cells";
+    static constexpr const char* kLogTooManyTiles = "Level refused: more than 600 tiles";
 };
 
 }  // namespace Gameplays::Zorvik

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/math/Saturating.h"
 #include "framework/app/GameManager.h"
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/GameCoreData.h"
@@ -153,7 +154,8 @@ void GameplayController::StartGame() {
     const Type type = main ? main->GameplayType() : gameplayType;
     if (type == Type::Normal) {
         if (gameplayData)
-            if (GameplayLevelData* entry = gameplayData->LevelData(levelIndex)) ++entry->playTimeCount;
+            if (GameplayLevelData* entry = gameplayData->LevelData(levelIndex))
+                engine::SaturatingIncrement(entry->playTimeCount);
     } else if (type == Type::DailyChallenged && main) {
         if (auto* daily = DailyChallengeManager::Instance()) {
             daily->GetMonthData(main->DailyChallengeDate());
@@ -203,13 +205,13 @@ void GameplayController::WinGame() {
             entry->Status(GameplayLevelStatus::Completed);
             entry->star = std::max(entry->star, r.star);
             entry->percent = std::max(entry->percent, r.percent);
-            ++entry->winTimeCount;
+            engine::SaturatingIncrement(entry->winTimeCount);
         }
-        gameplayData->LevelIndex(levelIndex + 1);
+        gameplayData->LevelIndex(engine::SaturatingAdd(levelIndex, 1));
         if (gameplayData->LevelIndex() > gameplayData->HighestLevelIndex())
             gameplayData->HighestLevelIndex(gameplayData->LevelIndex());
-        if (r.unlockNewLevel) ++gameplayData->fakeLevelIndex;
-        ++gameplayData->winTimeCount;
+        if (r.unlockNewLevel) engine::SaturatingIncrement(gameplayData->fakeLevelIndex);
+        engine::SaturatingIncrement(gameplayData->winTimeCount);
     } else if (type == Type::DailyChallenged) {
         Result r = MakeResult(true);
         r.gameplayType = Type::DailyChallenged;
@@ -243,7 +245,7 @@ void GameplayController::LoseGame(LoseReason loseReason) {
         }
         if (gameplayData->LevelIndex() > gameplayData->HighestLevelIndex())
             gameplayData->HighestLevelIndex(gameplayData->LevelIndex());
-        ++gameplayData->loseTimeCount;
+        engine::SaturatingIncrement(gameplayData->loseTimeCount);
     } else if (type == Type::DailyChallenged) {
         Result r = MakeResult(false);
         r.gameplayType = Type::DailyChallenged;

@@ -1,4 +1,5 @@
 #include "gameplay/effects/EffectTemplates.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,15 +38,16 @@ PartDesc ReadPart(const json& j) {
     PartDesc p;
     p.sprite = j.value("sprite", std::string());
     if (j.contains("size") && j["size"].is_array() && j["size"].size() == 2)
-        p.size = {j["size"][0].get<float>(), j["size"][1].get<float>()};
+        p.size = {engine::JsonReader::Number<float>(j["size"][0]).value_or(p.size.x),
+                  engine::JsonReader::Number<float>(j["size"][1]).value_or(p.size.y)};
     if (auto c = Gameplays::Zorvik::HtmlColor::Parse(j.value("color", std::string("#FFFFFFFF"))))
         p.color = *c;
-    p.sortingOrder = j.value("sortingOrder", p.sortingOrder);
-    p.scaleFrom = j.value("scaleFrom", p.scaleFrom);
-    p.scaleTo = j.value("scaleTo", p.scaleTo);
-    p.alphaFrom = j.value("alphaFrom", p.alphaFrom);
-    p.alphaTo = j.value("alphaTo", p.alphaTo);
-    p.duration = j.value("duration", p.duration);
+    p.sortingOrder = engine::JsonReader::NumberOr(j, "sortingOrder", p.sortingOrder);
+    p.scaleFrom = engine::JsonReader::NumberOr(j, "scaleFrom", p.scaleFrom);
+    p.scaleTo = engine::JsonReader::NumberOr(j, "scaleTo", p.scaleTo);
+    p.alphaFrom = engine::JsonReader::NumberOr(j, "alphaFrom", p.alphaFrom);
+    p.alphaTo = engine::JsonReader::NumberOr(j, "alphaTo", p.alphaTo);
+    p.duration = engine::JsonReader::NumberOr(j, "duration", p.duration);
     return p;
 }
 
@@ -116,13 +118,13 @@ std::vector<std::unique_ptr<EffectObjInfo>> EffectTemplates::FromText(const std:
                                                                       const std::string& origin) {
     std::vector<std::unique_ptr<EffectObjInfo>> out;
     try {
-        json doc = json::parse(text);
+        json doc = engine::JsonReader::ParseOrThrow<json>(text);
         for (const auto& e : doc.at("effects")) {
             auto info = std::make_unique<EffectObjInfo>();
             info->effectName = e.value("effectName", std::string());
             info->canReplace = e.value("canReplace", false);
-            info->maxObj = e.value("maxObj", 10);
-            info->presetObj = e.value("presetObj", 0);
+            info->maxObj = engine::JsonReader::NumberOr<int>(e, "maxObj", 10);
+            info->presetObj = engine::JsonReader::NumberOr<int>(e, "presetObj", 0);
             if (e.contains("template") && e["template"].is_object()) {
                 const json& t = e["template"];
                 auto d = std::make_shared<TemplateDesc>();
@@ -130,7 +132,7 @@ std::vector<std::unique_ptr<EffectObjInfo>> EffectTemplates::FromText(const std:
                 d->collect = t.value("type", std::string("EffectObjScr")) == "FXCollect";
                 d->deactiveObj = t.value("deactiveObj", true);
                 d->autoDeactive = t.value("autoDeactive", true);
-                d->autoDeactiveTime = t.value("autoDeactiveTime", 5.0f);
+                d->autoDeactiveTime = engine::JsonReader::NumberOr<float>(t, "autoDeactiveTime", 5.0f);
                 d->isLock = t.value("isLock", false);
                 d->isFree = t.value("isFree", true);
                 d->isEffecting = t.value("isEffecting", false);

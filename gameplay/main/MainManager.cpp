@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/localization/Localization.h"
+#include "engine/math/Saturating.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/app/GameLoader.h"
 #include "framework/app/GameManager.h"
@@ -137,7 +138,7 @@ engine::Task<void> MainManager::TStartSteps() {
 
     if (auto* data = GetGameplayData(Type::Normal);
         data && data->fakeLevelIndex >= GameSettingData::Game_PlayLevel())
-        GameSettingData::SetGame_PlayLevel(data->fakeLevelIndex + 1);
+        GameSettingData::SetGame_PlayLevel(engine::SaturatingAdd(data->fakeLevelIndex, 1));
     if (JigsawManager* jigsaw = JigsawManager::Instance()) {
         jigsaw->SetUnlockFragmentCount(GameSettingData::Game_PlayLevel());
         if (::JigsawData* pictures = jigsaw->JigsawData())
@@ -513,7 +514,7 @@ void MainManager::BreakGame() {
         if (DailyChallengeManager* daily = DailyChallengeManager::Instance())
             daily->LoseGame(dailyChallengeDate);
     } else if (auto* data = GetGameplayData(Type::Normal)) {
-        ++data->loseTimeCount;
+        engine::SaturatingIncrement(data->loseTimeCount);
     }
     try {
         PostBreakEvent();
@@ -533,7 +534,7 @@ void MainManager::EndGame() {
 
 void MainManager::NormalEndGame() {
     auto* data = GetGameplayData(Type::Normal);
-    const int playLevel = (data ? data->fakeLevelIndex : fakeLevelIndex) + 1;
+    const int playLevel = engine::SaturatingAdd(data ? data->fakeLevelIndex : fakeLevelIndex, 1);
     GameSettingData::SetGame_PlayLevel(playLevel);
     if (JigsawManager* jigsaw = JigsawManager::Instance()) jigsaw->SetUnlockFragmentCount(playLevel);
     const MyManager::Gameplay::GameplayEndGameResult result =
@@ -551,7 +552,7 @@ void MainManager::NormalEndGame() {
     } catch (const std::exception& e) {
         engine::Log::Exception(e, kLogEventFailed);
     }
-    if (result.isWinGame) ::Analytics::Milestones::PostLevelWin(result.levelIndex + 1);
+    if (result.isWinGame) ::Analytics::Milestones::PostLevelWin(engine::SaturatingAdd(result.levelIndex, 1));
     using ::Analytics::USER_PROPERTIES;
     using ::Analytics::USER_PROPERTIES_TYPE;
     Tracker::SetUserProperties(

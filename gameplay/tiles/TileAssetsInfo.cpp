@@ -1,4 +1,5 @@
 #include "gameplay/tiles/TileAssetsInfo.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,11 +11,17 @@ namespace Gameplays::Zorvik {
 namespace {
 using nlohmann::json;
 
+// A float from the table; out of range or not a number stops the read (never a cast).
+float F(const json& v) {
+    if (auto f = engine::JsonReader::Number<float>(v)) return *f;
+    throw std::runtime_error("a number is out of range");
+}
+
 void ReadVec2(const json& j, const char* key, engine::Vec2& out) {
     if (!j.contains(key)) return;
     const json& v = j.at(key);
     if (!v.is_array() || v.size() != 2) throw std::runtime_error(std::string(key) + " must be [x, y]");
-    out = {v[0].get<float>(), v[1].get<float>()};
+    out = {F(v[0]), F(v[1])};
 }
 
 void ReadString(const json& j, const char* key, std::string& out) {
@@ -35,7 +42,7 @@ void ReadCurve(const json& j, const char* key, engine::AnimationCurve& out) {
     for (const auto& k : j.at(key)) {
         if (!k.is_array() || k.size() != 4)
             throw std::runtime_error(std::string(key) + " keys are [t, v, in, out]");
-        curve.keys.push_back({k[0].get<float>(), k[1].get<float>(), k[2].get<float>(), k[3].get<float>()});
+        curve.keys.push_back({F(k[0]), F(k[1]), F(k[2]), F(k[3])});
     }
     if (curve.keys.empty()) throw std::runtime_error(std::string(key) + " has no keys");
     out = curve;
@@ -73,8 +80,8 @@ TileAssetsInfo TileAssetsInfo::Load(const std::string& path) {
 std::optional<TileAssetsInfo> TileAssetsInfo::FromText(const std::string& text, const std::string& origin) {
     TileAssetsInfo info;
     try {
-        json doc = json::parse(text);
-        info.tileLayer = doc.value("tileLayer", info.tileLayer);
+        json doc = engine::JsonReader::ParseOrThrow<json>(text);
+        info.tileLayer = engine::JsonReader::NumberOr(doc, "tileLayer", info.tileLayer);
         if (info.tileLayer < 0 || info.tileLayer > 31) throw std::runtime_error("tileLayer must be 0 to 31");
         if (doc.contains("template")) {
             const json& t = doc["template"];
@@ -131,7 +138,7 @@ std::optional<TileAssetsInfo> TileAssetsInfo::FromText(const std::string& text, 
             if (t.contains("slots"))
                 for (const auto& s : t["slots"]) {
                     if (!s.is_array() || s.size() != 2) throw std::runtime_error("tray slots are [x, y]");
-                    info.slots.push_back({s[0].get<float>(), s[1].get<float>()});
+                    info.slots.push_back({F(s[0]), F(s[1])});
                 }
         }
         if (doc.contains("iconThemes")) ReadString(doc["iconThemes"], "list", info.iconThemeList);

@@ -1,4 +1,5 @@
 #include "monetisation/ads/AdUnitIds.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +9,7 @@
 namespace Orvane::MonetSystem {
 
 bool AdUnitIds::Parse(const std::string& jsonText) {
-    nlohmann::json object = nlohmann::json::parse(jsonText, nullptr, false);
+    nlohmann::json object = engine::JsonReader::Parse<nlohmann::json>(jsonText);
     if (object.is_discarded() || !object.is_object()) return false;
     AdUnitIds next;
     const std::pair<const char*, std::string*> fields[] = {{"app_id", &next.app_id},

@@ -1,4 +1,5 @@
 #include "monetisation/iap/IapCatalog.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +10,7 @@ namespace MyManager::Plugin::IAP {
 
 IapCatalog IapCatalog::Parse(const std::string& jsonText) {
     IapCatalog catalog;
-    auto object = nlohmann::json::parse(jsonText, nullptr, false);
+    auto object = engine::JsonReader::Parse<nlohmann::json>(jsonText);
     auto list = object.is_object() ? object.find("products") : object.end();
     if (!object.is_object() || list == object.end() || !list->is_array()) {
         engine::Log::Warning(std::string(kBadFile) + kFile);

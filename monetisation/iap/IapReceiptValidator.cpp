@@ -1,4 +1,5 @@
 #include "monetisation/iap/IapReceiptValidator.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,7 @@
 namespace MyManager::Plugin::IAP {
 namespace {
 void TakeKey(const std::string& text, std::string& key) {
-    auto object = nlohmann::json::parse(text, nullptr, false);
+    auto object = engine::JsonReader::Parse<nlohmann::json>(text);
     if (!object.is_object()) return;
     auto it = object.find("receiptKey");
     if (it != object.end() && it->is_string()) key = it->get<std::string>();

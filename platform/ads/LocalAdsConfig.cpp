@@ -1,4 +1,5 @@
 #include "platform/ads/LocalAdsConfig.h"
+#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -19,7 +20,11 @@ void Take(const json& object, const char* key, T& out) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (it->is_string()) out = it->get<std::string>();
     } else {
-        if (it->is_number()) out = it->get<T>();
+        // A value the field cannot hold (1e300 for a count) is ignored, never cast.
+        if (auto n = engine::JsonReader::Number<T>(*it))
+            out = *n;
+        else
+            engine::Log::Warning(std::string(LocalAdsConfig::kBadNumber) + key);
     }
 }
 
@@ -50,7 +55,7 @@ const LocalAdsConfig::PerFormat& LocalAdsConfig::For(AdFormat format) const {
 }
 
 bool LocalAdsConfig::Apply(const std::string& jsonText) {
-    json object = json::parse(jsonText, nullptr, false);
+    json object = engine::JsonReader::Parse<json>(jsonText);
     if (object.is_discarded() || !object.is_object()) return false;
     LocalAdsConfig next = *this;
     Take(object, "initializeSeconds", next.initializeSeconds);

@@ -42,6 +42,7 @@ struct LocalAdsConfig {
 
     static constexpr const char* kAssetFile = "data/ads_local.json";
     static constexpr const char* kDataFile = "ads_local.json";
+    static constexpr const char* kBadNumber = "Ads stand-in: a number out of range was ignored: ";
     static constexpr const char* kUnreadable = "Local ads config ignored (not a JSON object): ";
 };
 

@@ -1,4 +1,5 @@
 #include "platform/ads/LocalConsentStore.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,7 +25,7 @@ std::optional<LocalConsentStore::Answer> LocalConsentStore::Stored() {
     if (RunAnswer()) return RunAnswer();
     if (engine::Files::DataDir().empty() || !engine::Files::Exists(FilePath())) return std::nullopt;
     auto text = engine::Files::ReadAll(FilePath());
-    nlohmann::json object = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    nlohmann::json object = engine::JsonReader::Parse<nlohmann::json>(text.value_or(""));
     if (object.is_object()) {
         auto it = object.find("answer");
         if (it != object.end() && it->is_string()) {

@@ -1,4 +1,5 @@
 #include "platform/auth/LocalAuthService.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,7 +65,7 @@ std::optional<LocalAuthService::Stored> LocalAuthService::Load(bool report) {
     const std::string path = Path();
     if (!engine::Files::Exists(path)) return std::nullopt;
     auto text = engine::Files::ReadAll(path);
-    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
+    Json doc = text ? engine::JsonReader::Parse<Json>(*text) : Json();
     if (doc.is_object() && doc.contains("user_id") && doc["user_id"].is_string()) {
         Stored stored{doc["user_id"].get<std::string>(), doc.value("signed_in", false)};
         if (ValidUserId(stored.userId)) return stored;

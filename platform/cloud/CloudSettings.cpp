@@ -1,4 +1,5 @@
 #include "platform/cloud/CloudSettings.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,7 @@ void Take(const Json& object, const char* name, T& field, const std::string& sou
 }  // namespace
 
 void CloudSettings::Apply(const std::string& jsonText, const std::string& source) {
-    Json object = Json::parse(jsonText, nullptr, false);
+    Json object = engine::JsonReader::Parse<Json>(jsonText);
     if (object.is_discarded() || !object.is_object()) {
         engine::Log::Warning(std::string(kBadFile) + source);
         return;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "platform/collector/JsonLinesFile.h"
 
@@ -18,7 +19,7 @@ EventOutbox::EventOutbox(std::string path) : path_(std::move(path)) {
     int damaged = 0;
     while (std::getline(in, line)) {
         if (line.empty()) continue;
-        if (!nlohmann::json::accept(line)) {
+        if (!engine::JsonReader::Accept(line)) {
             ++damaged;
             continue;
         }

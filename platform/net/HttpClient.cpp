@@ -25,6 +25,8 @@ struct HttpOperation::State {
 };
 
 namespace {
+constexpr long kCaCacheSeconds = 24L * 3600L;
+
 // Replaces every form of the URL that could carry a secret with its redacted form.
 std::string Scrub(std::string text, const std::string& url) {
     const std::string redacted = HttpClient::RedactUrl(url);
@@ -71,13 +73,24 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 struct HttpOperation::ClientState {
     CURLM* multi = nullptr;
+    // TLS sessions and DNS answers shared by every transfer of this client (all on the main thread,
+    // so no lock functions are needed).
+    CURLSH* share = nullptr;
     std::vector<std::shared_ptr<State>> active;
 
-    ClientState() { multi = curl_multi_init(); }
+    ClientState() {
+        multi = curl_multi_init();
+        share = curl_share_init();
+        if (share) {
+            curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+            curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        }
+    }
     ~ClientState() {
         for (auto& s : active)
             Release(*s);
         if (multi) curl_multi_cleanup(multi);
+        if (share) curl_share_cleanup(share);
     }
 
     void Release(State& s) {
@@ -308,6 +321,12 @@ std::shared_ptr<HttpOperation> HttpClient::Start(HttpRequest request, std::strin
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, check.scheme == "https" ? "https" : "http");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Loading the CA bundle takes tens of milliseconds; the multi handle keeps the parsed store for
+    // every later transfer. OpenSSL's cache is skipped while a CA folder is set as well, and the
+    // bundle holds the same certificates, so the folder is left out.
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, kCaCacheSeconds);
+    if (state_->share) curl_easy_setopt(easy, CURLOPT_SHARE, state_->share);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);

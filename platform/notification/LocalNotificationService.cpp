@@ -1,4 +1,5 @@
 #include "platform/notification/LocalNotificationService.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -96,29 +97,38 @@ LocalNotificationService::LocalNotificationService(Clock clock)
     Load();
 }
 
+namespace {
+// A number from the saved schedule that the field can hold, or a refusal of the whole file.
+template <class T>
+T Whole(const Json& v) {
+    if (auto n = engine::JsonReader::Number<T>(v)) return *n;
+    throw std::runtime_error("a number is out of range");
+}
+}  // namespace
+
 void LocalNotificationService::Load() {
     const std::string path = engine::Files::DataDir() + "/" + kFile;
     if (!engine::Files::Exists(path)) return;
     auto text = engine::Files::ReadAll(path);
-    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
+    Json doc = text ? engine::JsonReader::Parse<Json>(*text) : Json();
     try {
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         std::vector<Entry> entries;
         for (const auto& j : doc.at("scheduled")) {
             Entry e;
-            e.id = j.at("id").get<int>();
+            e.id = Whole<int>(j.at("id"));
             e.channel = j.at("channel").get<std::string>();
             e.notification.title = j.value("title", "");
             e.notification.text = j.value("text", "");
             e.notification.intentData = j.value("intent_data", "");
-            e.notification.fireTime = j.at("fire_time").get<int64_t>();
+            e.notification.fireTime = Whole<int64_t>(j.at("fire_time"));
             if (j.contains("repeat_interval") && j["repeat_interval"].is_number_integer())
-                e.notification.repeatInterval = j["repeat_interval"].get<int64_t>();
+                e.notification.repeatInterval = Whole<int64_t>(j["repeat_interval"]);
             e.delivered = j.value("delivered", false);
             entries.push_back(std::move(e));
         }
         entries_ = std::move(entries);
-        nextId_ = doc.value("next_id", 1);
+        nextId_ = engine::JsonReader::NumberOr(doc, "next_id", 1);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string(kUnreadable) + e.what());
         entries_.clear();

@@ -1,4 +1,5 @@
 #include "platform/remote/LocalRemoteConfig.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,7 @@ int64_t LocalRemoteConfig::Now() const {
 }
 
 bool LocalRemoteConfig::ParseDocument(const std::string& text, Values& out) {
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = engine::JsonReader::Parse<Json>(text);
     if (doc.is_discarded() || !doc.is_object()) return false;
     Values values;
     for (const auto& [key, value] : doc.items()) {
@@ -149,7 +150,7 @@ void LocalRemoteConfig::LoadCache() {
     const std::string path = DataPath(kCacheFile);
     if (!engine::Files::Exists(path)) return;
     auto text = engine::Files::ReadAll(path);
-    Json doc = text ? Json::parse(*text, nullptr, false) : Json();
+    Json doc = text ? engine::JsonReader::Parse<Json>(*text) : Json();
     try {
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         Values fetched = doc.at("fetched").get<Values>();

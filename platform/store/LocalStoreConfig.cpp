@@ -1,4 +1,5 @@
 #include "platform/store/LocalStoreConfig.h"
+#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -40,7 +41,7 @@ bool ScriptedOutcome::Parse(const std::string& name, ScriptedOutcome& out) {
 }
 
 bool LocalStoreConfig::Apply(const std::string& jsonText) {
-    json object = json::parse(jsonText, nullptr, false);
+    json object = engine::JsonReader::Parse<json>(jsonText);
     if (!object.is_object()) return false;
     LocalStoreConfig next = *this;
     if (auto it = object.find("initializeSeconds"); it != object.end() && it->is_number())
@@ -79,7 +80,7 @@ LocalStoreConfig LocalStoreConfig::Load() {
 
 LocalStoreCatalog LocalStoreCatalog::Parse(const std::string& jsonText) {
     LocalStoreCatalog catalog;
-    json object = json::parse(jsonText, nullptr, false);
+    json object = engine::JsonReader::Parse<json>(jsonText);
     auto list = object.is_object() ? object.find("products") : object.end();
     if (!object.is_object() || list == object.end() || !list->is_array()) {
         engine::Log::Warning(std::string(kBadFile) + kFile);

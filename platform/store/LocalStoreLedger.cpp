@@ -1,4 +1,5 @@
 #include "platform/store/LocalStoreLedger.h"
+#include "engine/core/JsonReader.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -39,7 +40,7 @@ void LocalStoreLedger::Load() {
     *this = LocalStoreLedger();
     if (engine::Files::DataDir().empty() || !engine::Files::Exists(Path())) return;
     auto text = engine::Files::ReadAll(Path());
-    json object = json::parse(text.value_or(""), nullptr, false);
+    json object = engine::JsonReader::Parse<json>(text.value_or(""));
     LocalStoreLedger read;
     bool ok = object.is_object() && ReadEntries(object, "owned", read.owned_) &&
               ReadEntries(object, "pending", read.pending_);

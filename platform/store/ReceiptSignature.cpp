@@ -1,4 +1,5 @@
 #include "platform/store/ReceiptSignature.h"
+#include "engine/core/JsonReader.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -41,7 +42,7 @@ std::string Receipt::Signed(const std::string& store, const std::string& transac
 }
 
 std::optional<Receipt> Receipt::Parse(const std::string& text) {
-    nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json object = engine::JsonReader::Parse<nlohmann::json>(text);
     if (!object.is_object()) return std::nullopt;
     Receipt r;
     for (auto [key, field] : {std::pair{"Store", &r.store}, std::pair{"TransactionID", &r.transactionID},

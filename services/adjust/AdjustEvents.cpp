@@ -1,4 +1,5 @@
 #include "services/adjust/AdjustEvents.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ std::optional<std::vector<AdjustEvents::Row>>& Table() {
 
 std::vector<AdjustEvents::Row> Parse(const std::string& text, const std::string& where) {
     std::vector<AdjustEvents::Row> rows;
-    nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
+    nlohmann::ordered_json json = engine::JsonReader::Parse<nlohmann::ordered_json>(text);
     if (json.is_discarded() || !json.is_object()) {
         engine::Log::Error(std::string(AdjustEvents::kUnreadable) + where);
         return rows;

@@ -1,4 +1,5 @@
 #include "services/firebase/FirebaseRemoteController.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,7 @@ std::vector<FirebaseRemoteController::Key> LoadKeys() {
     using KeyType = FirebaseRemoteController::KeyType;
     std::vector<Key> keys;
     auto text = engine::Resources::LoadText(FirebaseRemoteController::kKeysAsset);
-    auto doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    auto doc = text ? engine::JsonReader::Parse<nlohmann::json>(*text) : nlohmann::json();
     try {
         if (!doc.is_array()) throw std::runtime_error("not a JSON array");
         for (const auto& j : doc) {

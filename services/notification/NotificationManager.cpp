@@ -1,4 +1,5 @@
 #include "services/notification/NotificationManager.h"
+#include "engine/core/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,7 @@ const Texts& LoadedTexts() {
     static const Texts texts = [] {
         Texts t;
         auto text = engine::Resources::LoadText(NotificationManager::kContentAsset);
-        auto doc = text ? Json::parse(*text, nullptr, false) : Json();
+        auto doc = text ? engine::JsonReader::Parse<Json>(*text) : Json();
         try {
             t.random = doc.at("randomContent").get<std::vector<std::string>>();
             t.daily = doc.at("randomDailyContent").get<std::vector<std::string>>();
@@ -117,7 +118,7 @@ int64_t NotificationManager::Now() {
 
 bool NotificationManager::LoadAuthored(const std::string& assetPath) {
     auto text = engine::Resources::LoadText(assetPath);
-    auto doc = text ? Json::parse(*text, nullptr, false) : Json();
+    auto doc = text ? engine::JsonReader::Parse<Json>(*text) : Json();
     try {
         if (!doc.is_object()) throw std::runtime_error("not a JSON object: " + assetPath);
         std::vector<std::optional<INotificationChannel>> channels;

@@ -137,6 +137,17 @@ TEST_F(IpInformationTest, OnlyTheKeylessServiceAnswering) {
     EXPECT_EQ(c->GetInfo_Country(), "JP");
 }
 
+TEST_F(IpInformationTest, ADeeplyNestedAnswerIsRefusedAndTheNextServiceAsked) {
+    Set("ipstack", 200, "{\"ip\":" + std::string(200000, '[') + "}");
+    Set("ipinfo", 200, kInfo);
+    engine::LogCapture log;
+    auto* c = Make();
+    Frames(1);
+    ASSERT_TRUE(Settle(c));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, CheckIpInfomation::kIpstackNull));
+    EXPECT_EQ(c->GetInfo_Country(), "VN");
+}
+
 TEST_F(IpInformationTest, NothingUsableIsTriedAgainAfterTheNextConnectivityCheck) {
     engine::LogCapture log;
     auto* c = Make();

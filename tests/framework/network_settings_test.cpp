@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -39,4 +42,23 @@ TEST_F(NetworkSettingsTest, AFileInTheDataFolderOverridesAndBadValuesAreSkipped)
     kept.Apply("[not an object]", "test");
     EXPECT_EQ(kept.ipinfo_Token, "abc");
     EXPECT_TRUE(log.Contains(NetworkSettings::kBadFile));
+}
+
+TEST_F(NetworkSettingsTest, AnOverrideThatIsNotAFileOrNestsWithoutEndLeavesTheShippedValues) {
+    const std::string local = dataDir + "/" + NetworkSettings::kOverrideFile;
+    const NetworkSettings shipped = NetworkSettings::Load();
+    for (const char* kind : {"fifo", "devzero", "deep"}) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove(local);
+        if (std::string(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(local.c_str(), 0644), 0);
+        else if (std::string(kind) == "devzero")
+            std::filesystem::create_symlink("/dev/zero", local);
+        else
+            ASSERT_TRUE(engine::Files::WriteAtomic(local, "{\"hosts\":" + std::string(100000, '[') + "}"));
+        engine::LogCapture log;
+        NetworkSettings s = NetworkSettings::Load();
+        EXPECT_EQ(s.hosts, shipped.hosts);
+        EXPECT_TRUE(log.Contains(NetworkSettings::kBadFile));
+    }
 }

@@ -158,13 +158,22 @@ TEST_F(RecordPersistenceTest, DamagedFilesFallBackToTheBackup) {
           Case{"broken JSON", notJson, DataUtilities::kLoadFailed},
           Case{"number out of range", overflow, DataUtilities::kLoadFailed}}) {
         SCOPED_TRACE(c.what);
-        WriteFile(c.bytes);
-        engine::LogCapture log;
-        auto loaded = DataUtilities::LoadData<SampleRecord>("Sample");
-        ASSERT_TRUE(loaded.IsCompleted());
-        ExpectSame(*loaded.Data(), saved);
-        EXPECT_TRUE(log.Contains(c.logged));
-        EXPECT_TRUE(log.Contains(DataUtilities::kLoadBackupCompleted));
+        // With the check kept beside the backup, damaged bytes are found before they are parsed;
+        // without it (saves of older builds) the parse itself refuses them.
+        for (bool checkKept : {true, false}) {
+            SCOPED_TRACE(checkKept ? "check kept" : "no check");
+            ASSERT_TRUE(DataUtilities::SaveData("Sample", saved));
+            if (!checkKept)
+                engine::PlayerPrefs::DeleteKey(std::string("Sample") + DataUtilities::kChecksumSuffix);
+            WriteFile(c.bytes);
+            engine::LogCapture log;
+            auto loaded = DataUtilities::LoadData<SampleRecord>("Sample");
+            ASSERT_TRUE(loaded.IsCompleted());
+            ExpectSame(*loaded.Data(), saved);
+            EXPECT_TRUE(
+                log.Contains(checkKept && !c.bytes.empty() ? DataUtilities::kChecksumMismatch : c.logged));
+            EXPECT_TRUE(log.Contains(DataUtilities::kLoadBackupCompleted));
+        }
     }
 }
 
@@ -205,7 +214,12 @@ TEST_F(RecordPersistenceTest, CrashBeforeRenameLosesNothing) {
 }
 
 TEST_F(RecordPersistenceTest, MissingMembersKeepConstructorValuesAndExtraMembersAreIgnored) {
-    WriteFile(DeflateCompression::DeflateBytes(R"({"count":3,"unknown":{"x":1}})"));
+    // A file whose bytes match the kept check was written by the game (an older build with fewer
+    // members); a file with no check must be complete (see record_damage_test).
+    const std::string bytes = DeflateCompression::DeflateBytes(R"({"count":3,"unknown":{"x":1}})");
+    WriteFile(bytes);
+    engine::PlayerPrefs::SetString(std::string("Sample") + DataUtilities::kChecksumSuffix,
+                                   DataUtilities::Checksum(bytes));
     auto loaded = DataUtilities::LoadData<SampleRecord>("Sample");
     ASSERT_TRUE(loaded.IsCompleted());
     EXPECT_EQ(loaded.Data()->count, 3);

@@ -175,6 +175,13 @@ TEST_F(RemoteRecordsTest, CloudRemoteDataChangesOnlyGoodMembers) {
     rules->Update_GameRemoteData("{ broken");
     EXPECT_TRUE(log.Contains(GameRemoteDataManager::kBadRemoteData));
     EXPECT_EQ(GameRemoteData::AdsOffline_inter_show_time(), 75);
+    // A cloud value nesting without end is refused as a whole, before it is parsed.
+    log.Clear();
+    rules->Update_GameRemoteData("{\"adRequire_level\":" + std::string(100000, '[') + "}");
+    rules->Update_GameRemoteDataAds(std::string(100000, '['));
+    EXPECT_TRUE(log.Contains(GameRemoteDataManager::kBadRemoteData));
+    EXPECT_TRUE(log.Contains(GameRemoteDataManager::kBadRowList));
+    EXPECT_EQ(GameRemoteData::AdsOffline_inter_show_time(), 75);
 }
 
 TEST_F(RemoteRecordsTest, RatePopupAfterLevels7And12And22UntilRated) {

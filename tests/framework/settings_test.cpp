@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -125,6 +127,14 @@ TEST_F(SettingsTest, EachOpeningCountsAndKeepsTheName) {
     StartUp();
     EXPECT_EQ(GameSettingData::Instance()->UserName().rfind("Player ", 0), 0u);
     EXPECT_EQ(GameSettingData::Instance()->DisplayName(), GameSettingData::Instance()->UserName());
+}
+
+TEST_F(SettingsTest, AnOpeningCountSavedAtItsLimitStaysThere) {
+    StartUp();
+    GameSettingData::SetGame_ActiveTime_Count(std::numeric_limits<int32_t>::max());
+    Restart();
+    StartUp();
+    EXPECT_EQ(GameSettingData::Game_ActiveTime_Count(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(SettingsTest, DailyAdCountersClearOnANewDayOnly) {

@@ -3,8 +3,10 @@
 #include <set>
 
 #include "GameplayFixture.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "gameplay/board/LevelStruct.h"
 
@@ -279,6 +281,21 @@ void PrintTo(const Refusal& r, std::ostream* os) {
     *os << r.name;
 }
 
+// Every cell 1, UniqueTiles 1.
+std::string Oversized(int layers, int rows, int columns) {
+    std::string row = "[" + std::string(static_cast<size_t>(columns) * 2 - 1, ',') + "]";
+    for (size_t i = 1; i < row.size(); i += 2)
+        row[i] = '1';
+    std::string layer = "[";
+    for (int r = 0; r < rows; ++r)
+        layer += (r ? "," : "") + row;
+    layer += "]";
+    std::string text = R"({"UniqueTiles": 1, "Layers": [)";
+    for (int l = 0; l < layers; ++l)
+        text += (l ? "," : "") + layer;
+    return text + "]}";
+}
+
 class BoardRefusalTest : public BoardTest, public ::testing::WithParamInterface<Refusal> {};
 
 // A level that cannot be dealt is refused whole: logged, reported, nothing left on the board,
@@ -338,7 +355,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CellNotANumber", R"({"Layers": [[[1,"1",1]]], "UniqueTiles": 1})",
                 GameplayLevelController::kLogNotALevel},
         Refusal{"TimeNotANumber", R"({"Layers": [[[1,1,1]]], "UniqueTiles": 1, "LimitedTime": "60"})",
-                GameplayLevelController::kLogNotALevel}),
+                GameplayLevelController::kLogNotALevel},
+        // Beyond the bounds of any level: refused while reading, before a tile is laid out.
+        Refusal{"RowThirtyThousandWide", Oversized(1, 1, 30000), LevelStruct::kLogTooManyColumns},
+        Refusal{"TwoHundredLayers", Oversized(200, 3, 3), LevelStruct::kLogTooManyLayers},
+        Refusal{"LayerOfFiftyRows", Oversized(1, 50, 3), LevelStruct::kLogTooManyRows},
+        Refusal{"TooManyTiles", Oversized(3, 24, 24), LevelStruct::kLogTooManyTiles},
+        Refusal{"NestedWithoutEnd", "{\"nextStage\":" + std::string(100000, '[') + "}",
+                engine::JsonReader::kTooDeep},
+        Refusal{"TextTooLarge", Oversized(1, 1, 3) + std::string(LevelStruct::kMaxTextBytes, ' '),
+                engine::JsonReader::kTooLarge}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(BoardTest, MissingLevelFileIsRefused) {
@@ -487,4 +513,18 @@ TEST_F(BoardTest, LevelSoundsComeFromTheSoundRoles) {
     EXPECT_EQ(level->suffle_ASI.soundName, "shuffle");
     ASSERT_FALSE(level->collect_ASIs.empty());
     EXPECT_EQ(level->collect_ASIs.front().soundName, "collect_01");
+}
+
+TEST(LevelBoundsTest, EveryShippedLevelIsWithinTheBounds) {
+    int levels = 0;
+    for (const char* folder : {"Zorvik/levels 1New", "Zorvik/levels"}) {
+        for (int n = 1;; ++n) {
+            auto text = engine::Resources::LoadTextAsset(std::string(folder) + "/Level " + std::to_string(n));
+            if (!text) break;
+            SCOPED_TRACE(std::string(folder) + " " + std::to_string(n));
+            EXPECT_NO_THROW(LevelStruct::Parse(*text));
+            ++levels;
+        }
+    }
+    EXPECT_GT(levels, 700);
 }

@@ -84,6 +84,19 @@ TEST_F(LocalAdsTest, ConfigTakesTheDataFolderKeysOverTheAssets) {
     EXPECT_EQ(damaged.rewarded.fillRate, assets.rewarded.fillRate);
 }
 
+TEST_F(LocalAdsTest, NumbersTheFieldsCannotHoldAreIgnored) {
+    LocalAdsConfig assets = LocalAdsConfig::Load();
+    ASSERT_TRUE(engine::Files::WriteAtomic(
+        dataDir + "/ads_local.json",
+        R"({"seed": -1, "interstitial": {"failFirstLoads": 1e300, "revenueMicros": 1e30}})"));
+    engine::LogCapture log;
+    LocalAdsConfig mine = LocalAdsConfig::Load();
+    EXPECT_EQ(mine.seed, assets.seed);
+    EXPECT_EQ(mine.interstitial.failFirstLoads, assets.interstitial.failFirstLoads);
+    EXPECT_EQ(mine.interstitial.revenueMicros, assets.interstitial.revenueMicros);
+    EXPECT_TRUE(log.Contains(std::string(LocalAdsConfig::kBadNumber) + "failFirstLoads"));
+}
+
 TEST_F(LocalAdsTest, LoadsAnswerAfterTheirDelayFilledByTheConfig) {
     LocalAdsConfig config = Config();
     config.interstitial.failFirstLoads = 1;

@@ -1,4 +1,5 @@
 #include "ui/framework/UiKit.h"
+#include "engine/core/JsonReader.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -20,7 +21,7 @@ const std::map<std::string, KitEntry>& Kit() {
     static const std::map<std::string, KitEntry> kit = [] {
         std::map<std::string, KitEntry> out;
         auto text = engine::Resources::LoadText(UiKit::kKitFile);
-        auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        auto json = text ? engine::JsonReader::Parse<nlohmann::json>(*text) : nlohmann::json();
         if (!json.is_object() || !json.contains("sprites") || !json["sprites"].is_object()) {
             engine::Log::Error(UiKit::kLogBadKit);
             return out;
@@ -36,10 +37,10 @@ const std::map<std::string, KitEntry>& Kit() {
             e.file = v["file"].get<std::string>();
             if (v.contains("slice") && v["slice"].is_object()) {
                 const auto& s = v["slice"];
-                e.l = s.value("left", 0.0f);
-                e.b = s.value("bottom", 0.0f);
-                e.r = s.value("right", 0.0f);
-                e.t = s.value("top", 0.0f);
+                e.l = engine::JsonReader::NumberOr<float>(s, "left", 0.0f);
+                e.b = engine::JsonReader::NumberOr<float>(s, "bottom", 0.0f);
+                e.r = engine::JsonReader::NumberOr<float>(s, "right", 0.0f);
+                e.t = engine::JsonReader::NumberOr<float>(s, "top", 0.0f);
             }
             out[name] = e;
         }
