@@ -9,6 +9,7 @@ PKGS=(
   libcli11-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libpng-dev
   libnotify-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
 )
 missing=()
 for p in "${PKGS[@]}"; do
