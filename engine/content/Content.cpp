@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
+#include "engine/video/VideoFile.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ ContentAsset::Kind KindOf(const std::string& path) {
     if (ext == ".json" || ext == ".txt") return ContentAsset::Kind::Text;
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return ContentAsset::Kind::Sprite;
     if (ext == ".ogg" || ext == ".wav") return ContentAsset::Kind::Audio;
-    if (ext.empty()) return ContentAsset::Kind::Video;
+    if (ext.empty() || VideoFile::IsVideoFileName(path)) return ContentAsset::Kind::Video;
     return ContentAsset::Kind::Other;
 }
 

@@ -43,6 +43,9 @@ class VideoPlayerComponent : public Component {
     double time() const;
     double length() const;
     Texture* texture() const;
+    // One track when the prepared clip has sound.
+    int audioTrackCount() const;
+    bool canSetDirectAudioVolume() const { return true; }
     void SetDirectAudioVolume(int track, float volume);
     float GetDirectAudioVolume(int track) const;
 
