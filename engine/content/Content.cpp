@@ -168,7 +168,16 @@ std::shared_ptr<const ContentAsset> LoadEntry(const Entry& e, std::string& error
                 return nullptr;
             }
             break;
-        case ContentAsset::Kind::Video:
+        case ContentAsset::Kind::Video: {
+            // A frame-sequence clip is a folder, a video a file.
+            const auto full = Resources::PathOf(e.path);
+            std::error_code ec;
+            if (!full || !std::filesystem::exists(*full, ec)) {
+                error = "missing " + e.path;
+                return nullptr;
+            }
+            break;
+        }
         case ContentAsset::Kind::Other:
         case ContentAsset::Kind::Template:
             if (!Resources::Exists(e.path)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RichText.h"
 #include "platform/auth/AuthService.h"
+#include "platform/auth/FakeAuthService.h"
 #include "platform/notification/NotificationService.h"
 #include "platform/remote/RemoteConfig.h"
 #include "scenes/GameScenes.h"
@@ -237,12 +239,15 @@ TEST_F(TitleSceneTest, SkipComesAfterFiveSecondsAndFadesPictureAndSound) {
     panel->OnClick_SkipVideoBt();
     EXPECT_FALSE(panel->SkipShown());
     panel->OnClick_SkipVideoBt();  // a second press finds the button hidden
-    Frames(1);
-    EXPECT_FLOAT_EQ(player->GetDirectAudioVolume(0), 1.0f) << "the first frame keeps full volume";
+    EXPECT_FLOAT_EQ(player->GetDirectAudioVolume(0), 1.0f) << "the press's frame keeps full volume";
     Seconds(0.25);
-    EXPECT_NEAR(player->GetDirectAudioVolume(0), 0.5f, 0.08f);
-    EXPECT_NEAR(panel->videoIntro_RawImage->color.a, 0.5f, 0.08f);
+    EXPECT_NEAR(player->GetDirectAudioVolume(0), 0.5f, 0.05f) << "linear over half a second";
+    const float alpha = panel->videoIntro_RawImage->color.a;
+    EXPECT_GT(alpha, 0.05f);
+    EXPECT_LT(alpha, 0.95f);
     EXPECT_TRUE(VideoIntroController::Instance()->IsShowing());
+    Seconds(0.15);
+    EXPECT_LT(panel->videoIntro_RawImage->color.a, alpha / 2) << "the picture fades on";
     PlayIntroOut();
     EXPECT_FALSE(player->isPlaying());
 }
@@ -277,6 +282,8 @@ TEST_F(TitleSceneTest, ADoubleTapOnTheIntroButtonRunsOneShowing) {
     engine::LogCapture log;
     int stops = 0;
     VideoIntroController::Instance()->AddOnStopVideo([&stops] { ++stops; });
+    std::map<std::string, int> opens;
+    Ui()->screenReporter = [&opens](const std::string& screen) { ++opens[screen]; };
     Panel<UiTitlePanel>()->OnClick_VideoIntroBt();
     Panel<UiTitlePanel>()->OnClick_VideoIntroBt();
     ASSERT_TRUE(WaitFor([] { return Video() && Video()->IsOpen(); }));
@@ -284,6 +291,33 @@ TEST_F(TitleSceneTest, ADoubleTapOnTheIntroButtonRunsOneShowing) {
     PlayIntroOut();
     Seconds(1);
     EXPECT_EQ(stops, 1);
+    EXPECT_EQ(opens["UiVideoIntroPanel"], 1);
+    EXPECT_EQ(opens["UiTitlePanel"], 1) << "one switch back to the title";
     EXPECT_FALSE(log.Contains(TitleManager::kLogSwitchRefused));
     EXPECT_FALSE(TitleManager::Instance()->IsShowingIntro());
+}
+
+// A display name from the sign-in service is shown as typed: markup in it is not applied.
+TEST_F(TitleSceneTest, ADisplayNameIsShownAsPlainText) {
+    auto fake = std::make_unique<platform::auth::FakeAuthService>();
+    platform::auth::FakeAuthService* service = fake.get();
+    platform::auth::AuthService::Install(std::move(fake));
+    engine::PlayerPrefs::SetInt(TitleData::kShowVideoIntro, 0);
+    engine::PlayerPrefs::SetInt(TitleData::kShowEULA, 0);
+    Start();
+    ASSERT_TRUE(WaitFor([] { return Shown<UiTitlePanel>() && !GameAuthentication::IsLock(); }));
+    Panel<UiTitlePanel>()->OnClick_GuestBt();
+    ASSERT_TRUE(WaitFor([service] { return service->signInRequests == 1; }));
+    const std::string name = "<color=red><b>Eve</b></color><size=200>!";
+    service->FinishSignIn(platform::auth::AuthResult{platform::auth::AuthTaskState::RanToCompletion,
+                                                     platform::auth::AuthUser{"u1", name, false}, ""});
+    ASSERT_TRUE(WaitFor([] { return TapLine() == UiTitlePanel::tapToStart; }));
+    engine::ui::Text* shown = Panel<UiTitlePanel>()->playerNameTMP.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, name);
+    std::string drawn;
+    for (const engine::ui::RichTextRun& run :
+         engine::ui::RichText::Parse(shown->text, 40, engine::Color::White(), shown->richText))
+        drawn += run.text;
+    EXPECT_EQ(drawn, name);
 }

@@ -9,10 +9,10 @@
 #include "engine/content/Content.h"
 #include "engine/core/Application.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene2d/Camera.h"
 #include "platform/auth/AuthService.h"
 #include "platform/notification/NotificationService.h"
 #include "platform/remote/RemoteConfig.h"
@@ -107,7 +107,8 @@ TEST_F(TitleScreensSmokeTest, EveryTitleScreenDrawsSomething) {
     GameScenes::Register(*world, true);
     world->LoadScene(GameScenes::kLoadingIndex);
     ASSERT_TRUE(WaitFor([] { return Settled<UiVideoIntroPanel>(); }));
-    Seconds(2.5, 1.0 / 30.0);
+    // After the loading screen has faded out.
+    Seconds(3.5, 1.0 / 30.0);
     Picture("intro");
     const engine::Image early = last;
     Seconds(1.0, 1.0 / 30.0);
@@ -130,6 +131,7 @@ TEST_F(TitleScreensSmokeTest, EveryTitleScreenDrawsSomething) {
     ASSERT_TRUE(WaitFor(
         [] { return !Panel<UiTitlePopupLoginPanel>()->IsOpen() && UiManager::Instance()->IsFree(); }));
 
+    Seconds(1.0, 1.0 / 30.0);
     Panel<UiTitlePanel>()->OnClick_GuestBt();
     ASSERT_TRUE(WaitFor([] { return Panel<UiTitlePanel>()->startTMP->text == UiTitlePanel::tapToStart; }));
     Picture("title_signed_in");

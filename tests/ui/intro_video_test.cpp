@@ -26,7 +26,7 @@ class IntroVideoTest : public WorldTest {
         WorldTest::SetUp();
         oldAssets = engine::Resources::AssetsDir();
         fs::create_directories(assets.Path() / "data");
-        MakeClip("short", 2, 2, true);     // 2 s, shorter than the skip delay
+        MakeClip("short", 2, 4, true);     // 2 s, shorter than the skip delay
         MakeClip("long", 2, 20, true);     // 10 s
         MakeClip("silent", 2, 20, false);  // 10 s, no sound track
         fs::create_directories(assets.Path() / "broken");
@@ -44,7 +44,6 @@ class IntroVideoTest : public WorldTest {
         controller = root->AddComponent<VideoIntroController>();
         world->CreateGameObject("VideoPlayer", &root->transform())
             ->AddComponent<engine::VideoPlayerComponent>();
-        controller->AddOnEnableSkipVideo([] {});
     }
     void TearDown() override {
         world.reset();
@@ -66,20 +65,23 @@ class IntroVideoTest : public WorldTest {
         std::ofstream(assets.File(name + "/clip.json")) << json << "}";
     }
     // One showing as the title flow runs it, counting what the controller raises.
-    void Show(const std::string& clip) {
+    void Show(const std::string& clip, int& skipCount, int& stopCount) {
         controller->videoIntro_AR = clip;
         controller->LateStart();
         controller->Load();
-        controller->AddOnEnableSkipVideo([this] { ++skips; });
-        controller->AddOnStopVideo([this] { ++stops; });
+        skipId = controller->AddOnEnableSkipVideo([&skipCount] { ++skipCount; });
+        stopId = controller->AddOnStopVideo([&stopCount] { ++stopCount; });
         controller->PlayVideo();
     }
+    void Show(const std::string& clip) { Show(clip, skips, stops); }
 
     TempDir assets;
     std::string oldAssets;
     VideoIntroController* controller = nullptr;
     int skips = 0;
     int stops = 0;
+    int skipId = -1;
+    int stopId = -1;
 };
 }  // namespace
 
@@ -98,13 +100,18 @@ TEST_F(IntroVideoTest, AClipShorterThanTheSkipDelayEndsWithoutSkipAndLeavesNoWai
 // A showing stopped early and a new one started: the first one's wait never offers the skip to
 // the second; the second gets its own full delay, and each end is reported once.
 TEST_F(IntroVideoTest, EachShowingHasItsOwnSkipDelay) {
-    Show("Intro/Long");
+    int firstSkips = 0, firstStops = 0;
+    Show("Intro/Long", firstSkips, firstStops);
     Seconds(3);
     controller->UnLoad();
     EXPECT_EQ(controller->RunningCoroutineCount(), 0);
+    // The first showing's listeners leave with it (as its panel would).
+    controller->RemoveOnEnableSkipVideo(skipId);
+    controller->RemoveOnStopVideo(stopId);
     Show("Intro/Long");
     Seconds(3);
     EXPECT_EQ(skips, 0) << "the first showing's wait ended with it";
+    EXPECT_EQ(firstSkips, 0);
     Seconds(2.2);
     EXPECT_EQ(skips, 1);
     EXPECT_EQ(stops, 0);
