@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/data/JsonFieldReader.h"
 #include "framework/data/JsonFieldWriter.h"
 #include "framework/security/safevalue/SafeInt.h"
+#include "gamecore/IapTransactionData.h"
 #include "gamecore/chests/ChestData.h"
 #include "gamecore/dailychallenge/DailyChallengeData.h"
 #include "gamecore/finance/FinanceData.h"
@@ -27,6 +29,7 @@ class GameCoreData {
     std::shared_ptr<::DailyChallengeData> dailyChallengeData;
     std::shared_ptr<::ThemeData> themeData;
     std::shared_ptr<::ChestData> chestData;
+    std::vector<IapTransactionData> iapTransactions;
 
     int UndoAmount() { return undoAmount.Value(); }
     void SetUndoAmount(int v) { undoAmount.SetValue(v); }

@@ -26,6 +26,7 @@
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/TestLevelModeBtScr.h"
 #include "gameplay/main/TestOnly.h"
+#include "monetisation/ads/GDPRScript.h"
 #include "ui/framework/UiKit.h"
 #include "ui/screens/MainSceneUi.h"
 
@@ -46,9 +47,10 @@ void BuildCore(engine::World& world) {
     Add<InventoryManager>(world, "InventoryManager")->inventoryAsset = InventoryAsset::Load();
     Add<RewardedManager>(world, "RewardedManager");
     Add<FinanceManager>(world, "FinanceManager");
-    Add<JigsawManager>(world, "JigsawManager");
+    Add<JigsawManager>(world, "JigsawManager")->jigsawAsset = JigsawAsset::Load();
     Add<UnlimitedRewardsManager>(world, "UnlimitedRewardsManager");
-    Add<DailyChallengeManager>(world, "DailyChallengeManager");
+    // The first month of the month content (tools/levelgen/dailygen.py).
+    Add<DailyChallengeManager>(world, "DailyChallengeManager")->startDateTimeStr = "01/07/2026";
     Add<ThemeManager>(world, "ThemeManager");
     Add<ChestManager>(world, "ChestManager");
 }
@@ -125,4 +127,6 @@ void BuildMainScene(engine::World& world) {
     BuildFireworks(world, main);
     BuildUi(world, main);
     mainObj->SetActive(true);
+    // asks for consent, then starts advertising (the rewarded chest and coin offers need it)
+    Add<Orvane::MonetSystem::GDPRScript>(world, "GDPRScript");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "platform/sdk/FakeCallbacks.h"
 
 namespace platform::ads {
 
@@ -107,17 +108,9 @@ void FakeBannerView::Pay(int64_t valueMicros, AdValue::PrecisionType precision) 
 // --- the SDK
 
 void FakeAdsSdk::Call(const std::function<void()>& callback) {
-    if (!callback) return;
-    if (!callbacksOnWorkerThread) {
-        lastCallbackThread = std::this_thread::get_id();
-        callback();
-        return;
-    }
-    std::thread worker([this, &callback] {
-        lastCallbackThread = std::this_thread::get_id();
-        callback();
-    });
-    worker.join();
+    sdk::FakeCallbacks calls{callbacksOnWorkerThread, lastCallbackThread};
+    calls.Call(callback);
+    lastCallbackThread = calls.lastThread;
 }
 
 void FakeAdsSdk::Initialize(const std::string& id, InitializationCallback onComplete) {

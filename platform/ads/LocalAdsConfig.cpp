@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "platform/sdk/LayeredConfig.h"
 
 namespace platform::ads {
 namespace {
@@ -72,14 +73,9 @@ bool LocalAdsConfig::Apply(const std::string& jsonText) {
 
 LocalAdsConfig LocalAdsConfig::Load() {
     LocalAdsConfig config;
-    if (auto text = engine::Resources::LoadText(kAssetFile)) {
-        if (!config.Apply(*text)) engine::Log::Warning(std::string(kUnreadable) + kAssetFile);
-    }
-    const std::string own = engine::Files::DataDir() + "/" + kDataFile;
-    if (!engine::Files::DataDir().empty() && engine::Files::Exists(own)) {
-        auto text = engine::Files::ReadAll(own);
-        if (!text || !config.Apply(*text)) engine::Log::Warning(std::string(kUnreadable) + own);
-    }
+    sdk::ApplyLayeredConfig(
+        kAssetFile, kDataFile, [&config](const std::string& text) { return config.Apply(text); },
+        kUnreadable);
     return config;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
-
 namespace platform::ads {
 
 LocalAdsRuntime::LocalAdsRuntime(LocalAdsConfig config) : config_(std::move(config)), random_(config_.seed) {}
@@ -21,18 +19,11 @@ bool LocalAdsRuntime::DrawShowFailure() {
 }
 
 void LocalAdsRuntime::After(double seconds, std::function<void()> answer) {
-    timers_.push_back({engine::Time::realtimeSinceStartup() + std::max(seconds, 0.0), std::move(answer)});
+    timers_.After(seconds, std::move(answer));
 }
 
 void LocalAdsRuntime::Pump() {
-    const double now = engine::Time::realtimeSinceStartup();
-    std::vector<Timer> due;
-    auto split =
-        std::stable_partition(timers_.begin(), timers_.end(), [now](const Timer& t) { return t.due > now; });
-    std::move(split, timers_.end(), std::back_inserter(due));
-    timers_.erase(split, timers_.end());
-    for (Timer& t : due)
-        t.answer();
+    timers_.Pump();
 }
 
 }  // namespace platform::ads

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ads/LocalAdsConfig.h"
+#include "platform/sdk/RealTimeTimers.h"
 
 namespace platform::ads {
 
@@ -26,14 +27,10 @@ class LocalAdsRuntime {
     void Pump();
 
   private:
-    struct Timer {
-        double due;
-        std::function<void()> answer;
-    };
     LocalAdsConfig config_;
     std::mt19937 random_;
     int loads_[3] = {0, 0, 0};
-    std::vector<Timer> timers_;
+    sdk::RealTimeTimers timers_;
 };
 
 }  // namespace platform::ads

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "platform/ads/LocalAdCard.h"
+#include "platform/sdk/StandInCard.h"
 
 namespace platform::ads {
 namespace {
@@ -19,15 +20,9 @@ using Choice = LocalConsentStore::Answer;
 }  // namespace
 
 LocalConsentDialog* LocalConsentDialog::Open(AnswerCallback onAnswer) {
-    engine::World& world = engine::World::Current();
-    engine::ui::Canvas* canvas = UiBuilder::CreateCanvas(kObjectName, kSortingOrder);
-    world.DontDestroyOnLoad(&canvas->gameObject());
-    engine::Transform& root = canvas->transform();
-    engine::ui::Image* shade =
-        UiBuilder::CreateImage("Shade", root, nullptr, Color::FromRGBA8(10, 12, 16, 200));
-    shade->rectTransform().Stretch();
-    engine::ui::Image* panel =
-        UiBuilder::CreateImage("Panel", root, nullptr, Color::FromRGBA8(250, 250, 248), {620, 620});
+    sdk::StandInCard card = sdk::StandInCard::Open(kObjectName, kSortingOrder, {620, 620});
+    engine::ui::Canvas* canvas = card.canvas;
+    engine::ui::Image* panel = card.panel;
     engine::Transform& p = panel->transform();
     engine::ui::Text* title = UiBuilder::CreateText("Title", p, kTitle, 48, Color::FromRGBA8(40, 44, 52),
                                                     engine::ui::Text::Alignment::MiddleCenter, {560, 80});

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "platform/ads/AdsSdk.h"
 #include "platform/ads/ConsentSdk.h"
+#include "platform/store/StoreSdk.h"
 
 namespace platform::ads {
 
@@ -60,6 +61,7 @@ void MobileAdsEventExecutor::Update() {
         engine::Log::RunGuarded(action, kActionFailed);
     if (AdsSdk* sdk = AdsSdk::InstanceIfCreated()) sdk->Update();
     if (ConsentSdk* sdk = ConsentSdk::InstanceIfCreated()) sdk->Update();
+    if (store::StoreSdk* sdk = store::StoreSdk::InstanceIfCreated()) sdk->Update();
 }
 
 void MobileAdsEventExecutor::OnDestroy() {

@@ -94,6 +94,8 @@ void AdjustManager::GetTypeUser() {
     if (engine::Application::isEditor()) return;
     // Without a started SDK there is no attribution to read; the stored type stays.
     if (!AttributionSdk::Instance().IsStarted()) return;
+    // A purchaser stays a purchaser: attribution never turns type 4 back into a campaign type.
+    if (MyManager::GameSetting::GameSettingData::Type_User() == kPurchaserType) return;
     UserType result = ClassifyAttribution(AttributionSdk::Instance().GetAttribution());
     MyManager::GameSetting::GameSettingData::SetType_User(result.type);
     if (!result.report) return;

@@ -39,6 +39,7 @@ class AdjustManager : public SingletonAbstract<AdjustManager> {
     // Configuration self-check: empty tokens and tokens used twice are logged as errors.
     static void CheckEvent();
 
+    static constexpr int kPurchaserType = 4;
     static constexpr const char* kOrganic = "Organic";
     static constexpr const char* kEmptyToken = "AdjustEvents: empty token for ";
 

@@ -11,6 +11,7 @@
 #include "framework/data/DataUtilities.h"
 #include "framework/settings/GameSettingData.h"
 #include "gamecore/GameCoreData.h"
+#include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "gameplay/main/MainManager.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
@@ -43,7 +44,12 @@ class AppRunTest : public ::testing::Test {
 };
 
 TEST_F(AppRunTest, AHeadlessRunFromAnEmptyFolderReachesTheMainSceneAndSavesEveryRecord) {
+    const std::string monthBefore = DailyChallengeManager::GetFileName(MyManager::DateTime::Now());
     ASSERT_EQ(RunGame(Headless()), 0);
+    // The current month's calendar, read like every record (a run across midnight may make the next).
+    std::string month = DailyChallengeManager::GetFileName(MyManager::DateTime::Now());
+    if (!std::filesystem::exists(dir.Path() / (month + ".data"))) month = monthBefore;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / (month + ".data"))) << month;
     for (const char* name :
          {"GameSettingData.data", "GameRemoteData.data", "GameRemoteAdConfig.data", "GameCoreData.data"})
         EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
@@ -58,6 +64,10 @@ TEST_F(AppRunTest, AHeadlessRunFromAnEmptyFolderReachesTheMainSceneAndSavesEvery
     EXPECT_FALSE(first["userName"].get<std::string>().empty());
     engine::Files::SetDataDir(dir.Path().string());
     EXPECT_TRUE(DataUtilities::LoadData<GameCoreData>("GameCoreData").IsCompleted());
+    auto monthRecord = DataUtilities::LoadData<MonthData>(month);
+    ASSERT_TRUE(monthRecord.IsCompleted()) << month;
+    EXPECT_EQ(monthRecord.TakeData()->cupDatas.size(), 5u);
+    EXPECT_NE(ReadAll(dir.File("prefs.json")).find(month + ".backup"), std::string::npos);
 
     // A second run takes the records back instead of making new ones.
     ASSERT_EQ(RunGame(Headless()), 0);

@@ -49,6 +49,7 @@ class PlayerRecordTest : public GameCoreTest {
         core.SetUndoAmount(4);
         core.SetHintAmount(5);
         core.SetShuffleAmount(6);
+        core.iapTransactions = {{"LOCAL.7", "coin.pack1"}};
         auto gameplay = std::make_shared<Gameplays::Zorvik::GameplayData>();
         gameplay->LevelIndex(12);
         gameplay->HighestLevelIndex(14);
@@ -124,7 +125,8 @@ TEST_F(PlayerRecordTest, EveryFieldRoundTripsThroughTheFileInTheSavedKeyOrder) {
     EXPECT_EQ(Keys(json),
               (std::vector<std::string>{"undoAmount", "hintAmount", "shuffleAmount", "gameplayData",
                                         "financeData", "jigsawData", "unlimitedRewardsData",
-                                        "dailyChallengeData", "themeData", "chestData"}));
+                                        "dailyChallengeData", "themeData", "chestData", "iapTransactions"}));
+    EXPECT_EQ(Keys(json["iapTransactions"][0]), (std::vector<std::string>{"transactionId", "productId"}));
     EXPECT_EQ(Keys(json["undoAmount"]),
               (std::vector<std::string>{"isInitialized", "value", "value_Encode", "value_Key"}));
     EXPECT_EQ(
@@ -159,6 +161,9 @@ TEST_F(PlayerRecordTest, EveryFieldRoundTripsThroughTheFileInTheSavedKeyOrder) {
     EXPECT_EQ(core.UndoAmount(), 4);
     EXPECT_EQ(core.HintAmount(), 5);
     EXPECT_EQ(core.ShuffleAmount(), 6);
+    ASSERT_EQ(core.iapTransactions.size(), 1u);
+    EXPECT_EQ(core.iapTransactions[0].transactionId, "LOCAL.7");
+    EXPECT_EQ(core.iapTransactions[0].productId, "coin.pack1");
     ASSERT_NE(core.gameplayData, nullptr);
     EXPECT_EQ(core.gameplayData->LevelIndex(), 12);
     EXPECT_EQ(core.gameplayData->HighestLevelIndex(), 14);

@@ -19,6 +19,7 @@
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/ScreenInterfaces.h"
+#include "platform/ads/LocalConsentStore.h"
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
 #include "ui/framework/UiManager.h"
@@ -32,11 +33,16 @@ class ScenesTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        platform::ads::LocalConsentStore::ResetRun();
         GameScenes::Register(*world);
         world->LoadScene(GameScenes::kLoadingIndex);
     }
     bool InMainScene() const {
         return world->activeScene() && world->activeScene()->name() == GameScenes::kMain;
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        platform::ads::LocalConsentStore::ResetRun();
     }
     std::string Record(const char* name) const { return dataDir + "/" + name + ".data"; }
 };
@@ -83,6 +89,9 @@ TEST_F(ScenesTest, ClosingTheWindowSavesThePlayerRecord) {
 // The whole game on its real scenes and local services: level 1 played through taps leaves the
 // start-up events and "level_status" as well-formed lines in analytics.jsonl.
 TEST_F(ScenesTest, APlayedLevelReachesTheAnalyticsFile) {
+    // a player who agreed in the consent dialog (an unanswered run declines collection)
+    using platform::ads::LocalConsentStore;
+    LocalConsentStore::Store(LocalConsentStore::Answer::Personalised, true);
     Seconds(6);
     MainManager* main = MainManager::Instance();
     ASSERT_TRUE(main && main->IsInitialized());

@@ -129,6 +129,14 @@ TEST_F(AttributionTest, UserTypeFromAttribution) {
     }
 }
 
+TEST_F(AttributionTest, APurchaserKeepsTheirTypeWhateverTheCampaign) {
+    attribution->attribution = Attribution{"Network", "IAA campaign"};
+    MyManager::GameSetting::GameSettingData::SetType_User(4);
+    AdjustManager::GetTypeUser();
+    EXPECT_EQ(MyManager::GameSetting::GameSettingData::Type_User(), 4);
+    EXPECT_TRUE(cloud->userProperties.empty());
+}
+
 TEST_F(AttributionTest, ADamagedTokenFileIsLoggedAndSendsNothing) {
     engine::LogCapture log;
     AdjustEvents::LoadFromText("{ not json");

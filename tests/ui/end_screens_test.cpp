@@ -12,6 +12,7 @@
 #include "gamecore/finance/FinanceManager.h"
 #include "gamecore/themes/ThemeData.h"
 #include "ui/ScreensFixture.h"
+#include "ui/popups/UiPopupChestRewardedPanel.h"
 
 namespace screens_test {
 namespace {
@@ -149,16 +150,12 @@ TEST_F(EndScreensTest, ButtonsWaitWhileTheChestBarFills) {
     winPanel->OnClick_BackBt();
     Frames(2);
     EXPECT_EQ(Top(), winPanel);
-    engine::LogCapture log;
     Settle(UiWinGamePanel::kChestDelaySeconds + UiWinGamePanel::kChestFillSeconds);
-    // the chest pop-up is a later issue: asked for, refused, and the screen is usable again
-    EXPECT_TRUE(log.Contains(UiManager::kNullSwitch));
     EXPECT_FALSE(winPanel->LockInteract());
     EXPECT_FLOAT_EQ(winPanel->levelChestSlider->value(), 4.0f);
     EXPECT_EQ(winPanel->levelChestTMP->text, "4/4");
-    Tap(winPanel, "BackBt");
     Settle();
-    EXPECT_EQ(Top(), homePanel);
+    EXPECT_EQ(Top(), ui->GetPanel<UiPopupChestRewardedPanel>()) << "the due chest opens";
 }
 
 TEST_F(EndScreensTest, UserTypeMovesToTwoAtTheFiftiethLevel) {

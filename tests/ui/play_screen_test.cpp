@@ -14,6 +14,7 @@
 #include "gameplay/controller/AddSlot.h"
 #include "ui/ScreensFixture.h"
 #include "ui/framework/UiKit.h"
+#include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 
 namespace screens_test {
@@ -77,14 +78,18 @@ TEST_F(PlayScreenTest, UndoWithNothingToUndoSpendsNothing) {
     EXPECT_EQ(GameCoreData::Instance()->UndoAmount(), 2);
 }
 
-TEST_F(PlayScreenTest, EmptyBoosterOffersThePurchaseAndNeverLeavesTheLevelFrozen) {
+TEST_F(PlayScreenTest, EmptyBoosterOffersThePurchaseAndLeavingItPlaysOn) {
     SetStock(0, 0, 0);
     playPanel->UiUpdate();
-    engine::LogCapture log;
-    Tap(playPanel, "UndoBt");
+    auto* offer = ui->GetPanel<UiPopupPurchaseItemsPanel>();
+    ASSERT_NE(offer, nullptr);
+    Tap(playPanel, "HintBt");
     Settle(0.3);
-    // the purchase pop-up is a later issue: the offer is refused and the level plays on
-    EXPECT_TRUE(log.Contains(UiManager::kNullPanel));
+    EXPECT_EQ(Top(), offer);
+    EXPECT_EQ(offer->GetItemType(), ItemType::Hint);
+    EXPECT_TRUE(main->IsPausing());
+    offer->OnClick_BackBt();
+    Settle(0.5);
     EXPECT_FALSE(main->IsPausing());
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(Top(), playPanel);
@@ -198,18 +203,25 @@ TEST_F(PlayScreenTest, RemoveAdsOfferEveryOtherRefreshOnLevelsEndingInFive) {
     main->GetGameplayData(Type::Normal)->LevelIndex(5);
     GameSettingData::SetAds_Enable(true);
     UiPopupPurchaseRemoveAdsPanel::ShowPopUp = false;
-    engine::LogCapture log;
-    playPanel->UiUpdate();
-    EXPECT_EQ(log.Count(UiManager::kNullPanel), 1) << "the offer is asked for (a later issue)";
+    auto* offer = ui->GetPanel<UiPopupPurchaseRemoveAdsPanel>();
+    ASSERT_NE(offer, nullptr);
+    auto refresh = [&] {
+        playPanel->UiUpdate();
+        Settle(0.5);
+        const bool offered = Top() == offer;
+        if (offered) {
+            ui->ClosePanel(offer);
+            Settle(0.5);
+        }
+        return offered;
+    };
+    EXPECT_TRUE(refresh());
     UiPopupPurchaseRemoveAdsPanel::ShowPopUp = true;  // the player closed it
-    playPanel->UiUpdate();
-    EXPECT_EQ(log.Count(UiManager::kNullPanel), 1);
+    EXPECT_FALSE(refresh());
     EXPECT_FALSE(UiPopupPurchaseRemoveAdsPanel::ShowPopUp);
-    playPanel->UiUpdate();
-    EXPECT_EQ(log.Count(UiManager::kNullPanel), 2);
+    EXPECT_TRUE(refresh());
     GameSettingData::SetAds_Enable(false);
-    playPanel->UiUpdate();
-    EXPECT_EQ(log.Count(UiManager::kNullPanel), 2);
+    EXPECT_FALSE(refresh());
 }
 
 TEST_F(PlayScreenTest, DailyChallengeShowsItsDate) {

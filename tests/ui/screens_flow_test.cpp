@@ -9,6 +9,9 @@
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/finance/FinanceManager.h"
 #include "ui/ScreensFixture.h"
+#include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
+#include "ui/popups/UiPopupShopMiniPanel.h"
+#include "ui/screens/UiShopPanel.h"
 
 namespace screens_test {
 namespace {
@@ -252,9 +255,8 @@ TEST_F(ScreensFlowTest, ReviveForCoinsWithTooFewCoinsTakesNothing) {
     Tap(losePanel, "ReviveByCoinBt");
     Settle();
     EXPECT_EQ(Coins(), 49);
-    EXPECT_EQ(Top(), losePanel);
-    // it asks for the mini shop (a later issue: refused while it does not exist)
-    EXPECT_TRUE(log.Contains(UiManager::kNullPanel));
+    // the mini shop opens over the lose screen
+    EXPECT_EQ(Top(), ui->GetPanel<UiPopupShopMiniPanel>());
 }
 
 TEST_F(ScreensFlowTest, InterstitialBeforeALevelStillStartsItWhenNoAdShows) {
@@ -266,14 +268,28 @@ TEST_F(ScreensFlowTest, InterstitialBeforeALevelStillStartsItWhenNoAdShows) {
 
 TEST_F(ScreensFlowTest, ButtonsOfLaterFeaturesAreRefusedCleanlyAndLeaveTheHomeScreenUsable) {
     StartAtHome();
-    for (const char* button :
-         {"PlusBt", "SettingBt", "RemoveAdsBt", "JigsawBt", "UnlimitRewardsBt", "MoreCoinBt"}) {
+    for (const char* button : {"SettingBt", "UnlimitRewardsBt", "MoreCoinBt"}) {
         Tap(homePanel, button);
         Settle(0.5);
         EXPECT_EQ(Top(), homePanel) << button;
         EXPECT_TRUE(ui->IsFree()) << button;
     }
     PlayFromHome();
+}
+
+TEST_F(ScreensFlowTest, TheCoinCounterLeadsToTheShopAndBackAndRemoveAdsOpensItsOffer) {
+    StartAtHome();
+    Tap(homePanel, "PlusBt");
+    Settle(0.5);
+    auto* shop = ui->GetPanel<UiShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(Top(), shop);
+    shop->OnClick_BackBt();
+    Settle(0.5);
+    EXPECT_EQ(Top(), homePanel);
+    Tap(homePanel, "RemoveAdsBt");
+    Settle(0.5);
+    EXPECT_EQ(Top(), ui->GetPanel<UiPopupPurchaseRemoveAdsPanel>());
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ UiPopupNotificationPanel* UiPopupNotificationPanel::Build(engine::GameObject* pa
     panel->title_TMP = title;
     auto* message = UiKit::Label(window, "Message", kEmptyMessage, 34);
     UiKit::Stretch(&message->gameObject(), 48, 48, 110, 150);
+    // Messages may carry outside text (a store's product id): never read as markup.
+    message->richText = false;
     panel->message_TMP = message;
     auto* ok = UiKit::TextButton(window, "OkBt", "button_green", "OK", 40);
     UiKit::Place(&ok->gameObject(), {0.5f, 0}, {240, 100}, {0, 80});

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "monetisation/iap/MyIAPButton.h"
 #include "ui/framework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 
-// Placeholder: the remove-ads offer. The screens reach it by class; until its issue builds and registers
-// it, opening or switching to it is refused with the
-// panel manager's warning.
+// The remove-ads offer, with its store button and a restore for players who bought it before.
 class UiPopupPurchaseRemoveAdsPanel : public MyManager::GameUI::UiPanelAbstract {
   public:
     // Set when the player closes the offer; the play screen reads and clears it.
     inline static bool ShowPopUp = false;
 
-    UiPopupPurchaseRemoveAdsPanel() { uiPanelType = MyManager::GameUI::UiPanelType::Popup; }
+    engine::Ref<MyManager::Plugin::IAP::MyIAPButton> purchaseButton;
+
+    UiPopupPurchaseRemoveAdsPanel();
+    void UiUpdate() override;
+    void OnClick_BackBt() override;
+
+    static UiPopupPurchaseRemoveAdsPanel* Build(engine::GameObject* parent);
 };
 
 }  // namespace GameFlows::Main::UI

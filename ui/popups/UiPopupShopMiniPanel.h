@@ -1,15 +1,26 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "monetisation/iap/MyIAPButton.h"
 #include "ui/framework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 
-// Placeholder: the mini shop pop-up. The screens reach it by class; until its issue builds and registers
-// it, opening or switching to it is refused with the
-// panel manager's warning.
+// The mini shop over a level: a few coin packs of the store and free coins for a rewarded ad.
 class UiPopupShopMiniPanel : public MyManager::GameUI::UiPanelAbstract {
   public:
-    UiPopupShopMiniPanel() { uiPanelType = MyManager::GameUI::UiPanelType::Popup; }
+    static constexpr int kFreeCoinAmount = 30;
+
+    std::vector<engine::Ref<MyManager::Plugin::IAP::MyIAPButton>> storeButtons;
+
+    UiPopupShopMiniPanel();
+    void UiUpdate() override;
+    void OnClick_BuyFreeCoinBt();
+    void OnAdsRewarded_FreeCoin();
+
+    static UiPopupShopMiniPanel* Build(engine::GameObject* parent);
 };
 
 }  // namespace GameFlows::Main::UI

@@ -4,20 +4,29 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextSpriteAsset.h"
+#include "gamecore/finance/UiEffectFinanceCollect.h"
 #include "gameplay/controller/GameplayLevelController.h"
 #include "gameplay/controller/IUiPlayPanel.h"
 #include "monetisation/ads/AdsManager.h"
+#include "monetisation/iap/IapAPI.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
+#include "ui/features/dailychallenge/UiDailyChallengePanel.h"
+#include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/framework/UiKit.h"
+#include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
+#include "ui/popups/UiPopupPurchaseItemsPanel.h"
+#include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
+#include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
 #include "ui/popups/UiPopupWelcombackPanel.h"
 #include "ui/screens/UiLoseGamePanel.h"
 #include "ui/screens/UiMainPanel.h"
 #include "ui/screens/UiPausePanel.h"
 #include "ui/screens/UiPlayPanel.h"
+#include "ui/screens/UiShopPanel.h"
 #include "ui/screens/UiWinGamePanel.h"
 
 namespace GameFlows::Main::UI {
@@ -38,6 +47,12 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiLoseGamePanel::Build(p); }},
         {"UiPausePanel", false,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPausePanel::Build(p); }},
+        {"UiDailyChallengePanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* {
+             return DailyChallenge::UiDailyChallengePanel::Build(p);
+         }},
+        {"UiJigsawPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return Jigsaw::UiJigsawPanel::Build(p); }},
         {"UiPopupNotificationPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupNotificationPanel::Build(p); }},
         {"UiPopupRewardedPanel", true,
@@ -50,6 +65,16 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          }},
         {"UiPopupWelcombackPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupWelcombackPanel::Build(p); }},
+        {"UiPopupChestRewardedPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupChestRewardedPanel::Build(p); }},
+        {"UiShopPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiShopPanel::Build(p); }},
+        {"UiPopupPurchaseItemsPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupPurchaseItemsPanel::Build(p); }},
+        {"UiPopupShopMiniPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupShopMiniPanel::Build(p); }},
+        {"UiPopupPurchaseRemoveAdsPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupPurchaseRemoveAdsPanel::Build(p); }},
     };
     return registry;
 }
@@ -67,11 +92,30 @@ void MainSceneUi::InstallHooks(UiManager& uiManager) {
             UiManager* ui = UiManager::Instance();
             return ui ? ui->GetPanelAs<Gameplays::Zorvik::IUiPlayPanel>() : nullptr;
         });
+    InstallPurchaseHooks();
     if (!engine::ui::TextSpriteAsset::Default()) {
         auto glyphs = std::make_shared<engine::ui::TextSpriteAsset>();
         glyphs->sprites.push_back(UiKit::Sprite("icon_coin"));
         engine::ui::TextSpriteAsset::SetDefault(glyphs);
     }
+}
+
+void MainSceneUi::InstallPurchaseHooks() {
+    using MyManager::Plugin::IAP::IapAPI;
+    IapAPI::showRewardedPopup = [](const std::string& info, const std::vector<RewardedInfo>& rewards) {
+        UiManager* ui = UiManager::Instance();
+        auto* popup = ui ? ui->GetPanel<UiPopupRewardedPanel>() : nullptr;
+        if (!popup) return false;
+        popup->Setup(info, rewards);
+        return ui->OpenPanel(popup);
+    };
+    IapAPI::showNotification = [](const std::string& title, const std::string& message) {
+        UiManager* ui = UiManager::Instance();
+        auto* popup = ui ? ui->GetPanel<UiPopupNotificationPanel>() : nullptr;
+        if (!popup) return false;
+        popup->Setup(title, message);
+        return ui->OpenPanel(popup);
+    };
 }
 
 MainSceneUi::Objects MainSceneUi::Build(engine::World& world) {
@@ -86,6 +130,8 @@ MainSceneUi::Objects MainSceneUi::Build(engine::World& world) {
     for (const PanelEntry& entry : Registry())
         if (UiPanelAbstract* panel = entry.build(entry.popup ? out.popups : out.menus))
             out.panels.push_back(panel);
+    // flying coins pass over every screen and pop-up
+    UiEffectFinanceCollect::Build(root);
     out.uiManager = root->AddComponent<UiManager>();
     out.uiManager->menusParent = out.menus;
     out.uiManager->popupsParent = out.popups;

@@ -48,6 +48,8 @@ class MainSceneUi {
     // full-screen ad shows, the level's play screen found through the manager, and the coin
     // glyph of texts.
     static void InstallHooks(MyManager::GameUI::UiManager& uiManager);
+    // The purchase layer's pop-ups: the reward pop-up and the notification pop-up.
+    static void InstallPurchaseHooks();
 };
 
 }  // namespace GameFlows::Main::UI

@@ -110,14 +110,7 @@ void UiLoseGamePanel::OnClick_MoreCoinByAdsBt() {
 }
 
 void UiLoseGamePanel::OnAdsRewarded_MoreCoin() {
-    GameSettingData::SetAds_RWFreeCoinCount(GameSettingData::Ads_RWFreeCoinCount() + 1);
-    const std::vector<RewardedInfo> reward = {{ItemType::Coin, kFreeCoins}};
-    RewardedManager::Rewarded(reward);
-    UiManager* ui = GetUiManager();
-    if (auto* popup = ui ? ui->GetPanel<UiPopupRewardedPanel>() : nullptr) {
-        popup->Setup("", reward);
-        ui->OpenPanel(popup);
-    }
+    UiScreenFlow::PayFreeCoins(kFreeCoins);
 }
 
 void UiLoseGamePanel::OnClick_ReplayBt() {

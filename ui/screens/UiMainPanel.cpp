@@ -18,6 +18,7 @@
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
+#include "ui/features/jigsaw/UiJigsawPictureScr.h"
 #include "ui/features/theme/UiThemePanel.h"
 #include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
 #include "ui/framework/UiKit.h"
@@ -29,6 +30,7 @@
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/popups/UiPopupWelcombackPanel.h"
+#include "ui/screens/UiRemoveAdsBt.h"
 #include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
 #include "ui/screens/UiShopPanel.h"
@@ -91,6 +93,10 @@ void UiMainPanel::UpdatePictureCard() {
     if (auto* preview = jigsawPicturePreview_Img.Get()) {
         preview->sprite = info->PreviewPictureSpr();
         preview->SetEnabled(preview->sprite != nullptr);
+    }
+    if (auto* grid = jigsawPictureScr.Get()) {
+        grid->Setup(nullptr);
+        grid->UiUpdate();
     }
 }
 
@@ -199,14 +205,7 @@ void UiMainPanel::OnClick_MoreCoinBt() {
 }
 
 void UiMainPanel::OnAdsRewarded_MoreCoin() {
-    GameSettingData::SetAds_RWFreeCoinCount(GameSettingData::Ads_RWFreeCoinCount() + 1);
-    const std::vector<RewardedInfo> reward = {{ItemType::Coin, kFreeCoinAmount}};
-    RewardedManager::Rewarded(reward);
-    UiManager* ui = GetUiManager();
-    auto* popup = ui ? ui->GetPanel<UiPopupRewardedPanel>() : nullptr;
-    if (!popup) return;
-    popup->Setup("", reward);
-    ui->OpenPanel(popup);
+    UiScreenFlow::PayFreeCoins(kFreeCoinAmount);
 }
 
 // --- localised texts
@@ -277,6 +276,7 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     auto* noAds = UiKit::IconButton(node, "RemoveAdsBt", "button_round_red", "icon_no_ads", 0.66f);
     UiKit::Place(&noAds->gameObject(), {1, 1}, {96, 96}, {-176, -70});
     noAds->onClick.AddListener([panel] { panel->OnClick_RemoveAdsBt(); });
+    noAds->gameObject().AddComponent<UiRemoveAdsBt>();
 
     auto* title = UiKit::Title(node, "Title", "Zorvik", 96);
     UiKit::Place(&title->gameObject(), {0.5f, 1}, {600, 130}, {0, -210});
@@ -301,14 +301,17 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     UiKit::Stretch(&preview->gameObject(), 14, 14, 14, 14);
     preview->preserveAspect = true;
     preview->raycastTarget = false;
-    preview->color = engine::Color::White();
+    // the whole picture dimmed under its opened fragments
+    preview->color = engine::Color(0.42f, 0.38f, 0.36f, 1);
     // no picture yet: the puzzle mark shows through
     preview->SetEnabled(false);
+    auto* fragments = Jigsaw::UiJigsawPictureScr::BuildFitted(&frame->gameObject(), {312, 312}, false);
     auto* pictureName = UiKit::Label(&card->gameObject(), "Name", "", 32, UiKit::kInk, true);
     UiKit::Place(&pictureName->gameObject(), {0.5f, 0}, {400, 50}, {0, 42});
     panel->jigsawPictureTitle_TMP = cardTitle;
     panel->jigsawPicture_TMP = pictureName;
     panel->jigsawPicturePreview_Img = preview;
+    panel->jigsawPictureScr = fragments;
 
     // the feature buttons either side of the card
     auto* daily =

@@ -32,6 +32,7 @@
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiPausePanel.h"
+#include "ui/screens/UiRemoveAdsBt.h"
 #include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
 
@@ -437,6 +438,7 @@ UiPlayPanel* UiPlayPanel::Build(engine::GameObject* parent) {
     auto* noAds = UiKit::IconButton(node, "RemoveAdsBt", "button_round_red", "icon_no_ads", 0.66f);
     UiKit::Place(&noAds->gameObject(), {0, 1}, {80, 80}, {66, -178});
     noAds->onClick.AddListener([panel] { panel->OnClick_RemoveAdsBt(); });
+    noAds->gameObject().AddComponent<UiRemoveAdsBt>();
     auto coins = UiScreenKit::MakeCoinPill(node, {1, 1}, {-118, -70}, 196);
     coins.plus->onClick.AddListener([panel] { panel->OnClick_ShopBt(); });
 

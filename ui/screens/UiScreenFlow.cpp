@@ -1,10 +1,13 @@
 #include "ui/screens/UiScreenFlow.h"
 
 #include "engine/core/Log.h"
+#include "framework/settings/GameSettingData.h"
+#include "gamecore/inventory/RewardedManager.h"
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsManager.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/framework/UiManager.h"
+#include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/screens/UiMainPanel.h"
 
 namespace GameFlows::Main::UI {
@@ -45,6 +48,18 @@ void UiScreenFlow::SwitchToModeHome() {
     }
     engine::Log::Warning(kLogNoModeHome);
     ui->SwitchPanel<UiMainPanel>(clearGame);
+}
+
+void UiScreenFlow::PayFreeCoins(int amount) {
+    using MyManager::GameSetting::GameSettingData;
+    GameSettingData::SetAds_RWFreeCoinCount(GameSettingData::Ads_RWFreeCoinCount() + 1);
+    const std::vector<RewardedInfo> reward = {{ItemType::Coin, amount}};
+    RewardedManager::Rewarded(reward);
+    auto* ui = MyManager::GameUI::UiManager::Instance();
+    if (auto* popup = ui ? ui->GetPanel<UiPopupRewardedPanel>() : nullptr) {
+        popup->Setup("", reward);
+        ui->OpenPanel(popup);
+    }
 }
 
 }  // namespace GameFlows::Main::UI

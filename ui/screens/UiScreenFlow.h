@@ -24,6 +24,9 @@ class UiScreenFlow {
     // while that one is missing); both clear the level once the current screen has closed.
     // Other modes: nothing.
     static void SwitchToModeHome();
+    // A free-coin ad has paid: counts it on the shared free-coin counter, grants the coins and
+    // shows them in the reward pop-up when it is there.
+    static void PayFreeCoins(int amount);
 };
 
 }  // namespace GameFlows::Main::UI

@@ -148,7 +148,12 @@ void UiWinGamePanel::ChestStep(bool firstRefresh) {
                                     [slider](float v) { slider->SetValueWithoutNotify(v); },
                                     static_cast<float>(amount), duration);
     tween->SetEase(engine::Ease::OutBack).SetDelay(kChestDelaySeconds).SetUpdate(true).SetTarget(slider);
-    if (firstRefresh) tween->OnComplete([this] { OnDoValueCompleted_levelChestSlider(); });
+    if (!firstRefresh) return;
+    tween->OnComplete([this] { OnDoValueCompleted_levelChestSlider(); });
+    // a bar stopped before it fills must not keep the buttons locked; the chest stays due
+    tween->OnKill([self = engine::Ref<UiWinGamePanel>(this)] {
+        if (UiWinGamePanel* panel = self.Get()) panel->canOpenLevelChest = false;
+    });
 }
 
 void UiWinGamePanel::OnDoValueCompleted_levelChestSlider() {
@@ -163,8 +168,7 @@ void UiWinGamePanel::OnDoValueCompleted_levelChestSlider() {
     canOpenLevelChest = false;
     UiManager* ui = GetUiManager();
     auto* chest = ui ? ui->GetPanel<UiPopupChestRewardedPanel>() : nullptr;
-    if (chest) chest->Setup();
-    if (ui) ui->SwitchPanel(chest);
+    if (chest && chest->Setup()) ui->SwitchPanel(chest);
 }
 
 void UiWinGamePanel::OnOpenCompleted() {
@@ -260,6 +264,8 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
     UiKit::Stretch(&dim->gameObject(), -720, -720, -1280, -1280);
     auto* rays = UiKit::Icon(node, "Glow", "soft_glow", {820, 820}, {0.5f, 1}, {0, -330});
     rays->color = UiKit::kGold.WithAlpha(0.6f);
+    // the counter the won coins fly to
+    UiScreenKit::MakeCoinPill(node, {0, 1}, {150, -70}).plus->gameObject().SetActive(false);
 
     auto* windowImage = UiKit::Image(node, "Window", "panel");
     UiKit::Place(&windowImage->gameObject(), {0.5f, 0.5f}, {640, 900}, {0, -10});
@@ -280,8 +286,7 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
     // the picture block: the collection's grid with the new fragment
     auto* jigsaw = UiKit::Image(window, "Jigsaw", "panel_inner");
     UiKit::Place(&jigsaw->gameObject(), {0.5f, 1}, {280, 280}, {0, -220});
-    UiKit::Icon(&jigsaw->gameObject(), "Puzzle", "icon_puzzle", {150, 150})->color.a = 0.7f;
-    auto* picture = jigsaw->gameObject().AddComponent<Jigsaw::UiJigsawPictureScr>();
+    auto* picture = Jigsaw::UiJigsawPictureScr::BuildFitted(&jigsaw->gameObject(), {250, 250}, true);
 
     auto* coinsBack = UiKit::Image(window, "Coins", "panel_inner", engine::Color(0.16f, 0.1f, 0.06f, 0.78f));
     UiKit::Place(&coinsBack->gameObject(), {0.5f, 1}, {300, 90}, {0, -425});
