@@ -18,6 +18,7 @@
 #include "platform/remote/RemoteConfig.h"
 #include "scenes/GameScenes.h"
 #include "services/authentication/GameAuthentication.h"
+#include "support/Pictures.h"
 #include "support/Pump.h"
 #include "support/TestWorld.h"
 #include "ui/framework/UiManager.h"
@@ -71,13 +72,7 @@ class TitleScreensSmokeTest : public WorldTest {
         Frames(1);
         ASSERT_TRUE(renderer->lastCapture().has_value()) << name;
         const engine::Image img = *renderer->lastCapture();
-        std::set<uint32_t> colours;
-        for (int y = 0; y < img.Height(); y += 7)
-            for (int x = 0; x < img.Width(); x += 7) {
-                engine::Rgba8 p = img.At(x, y);
-                colours.insert(static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
-            }
-        EXPECT_GT(colours.size(), 200u) << name << " looks blank";
+        EXPECT_GT(SampledColours(img), 200u) << name << " looks blank";
         const std::string path = outDir + "/" + name + ".png";
         EXPECT_TRUE(renderer->WriteCapture(path)) << path;
         last = img;
