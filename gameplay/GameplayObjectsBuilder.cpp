@@ -63,17 +63,17 @@ GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& wor
     engine::GameObject* addSlotObj = world.CreateGameObject("AddSlot", &holder->transform());
     // The button stands where the extra slot will be.
     const engine::Vec2 extra = info.slots.back();
-    addSlotObj->transform().SetLocalPosition({extra.x, extra.y, -0.5f});
+    addSlotObj->transform().SetLocalPosition({extra.x - ::AddSlot::kButtonInset, extra.y, -0.5f});
     engine::GameObject* addSlotBt = world.CreateGameObject("AddSlot Button", &addSlotObj->transform());
     auto* btPicture = addSlotBt->AddComponent<engine::SpriteRenderer>();
     btPicture->sprite = engine::Sprites::Load("ui/buttons/button_round_green.png");
-    btPicture->size = {0.9f, 0.9f};
+    btPicture->size = {::AddSlot::kButtonSize, ::AddSlot::kButtonSize};
     btPicture->sortingOrder = 60;
     engine::GameObject* plusObj = world.CreateGameObject("AddSlot Plus", &addSlotBt->transform());
     plusObj->transform().SetLocalPosition({0, 0, -0.01f});
     auto* plus = plusObj->AddComponent<engine::SpriteRenderer>();
     plus->sprite = engine::Sprites::Load("ui/glyphs/glyph_plus.png");
-    plus->size = {0.45f, 0.45f};
+    plus->size = {::AddSlot::kButtonSize * 0.5f, ::AddSlot::kButtonSize * 0.5f};
     plus->sortingOrder = 61;
     addSlotBt->SetActive(false);
     out.addSlot = addSlotObj->AddComponent<::AddSlot>();

@@ -26,7 +26,6 @@
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/TestLevelModeBtScr.h"
 #include "gameplay/main/TestOnly.h"
-#include "monetisation/ads/GDPRScript.h"
 #include "ui/framework/UiKit.h"
 #include "ui/screens/MainSceneUi.h"
 
@@ -127,6 +126,4 @@ void BuildMainScene(engine::World& world) {
     BuildFireworks(world, main);
     BuildUi(world, main);
     mainObj->SetActive(true);
-    // asks for consent, then starts advertising (the rewarded chest and coin offers need it)
-    Add<Orvane::MonetSystem::GDPRScript>(world, "GDPRScript");
 }

@@ -58,6 +58,7 @@ void Renderer::RenderFrame() {
     device_.BeginFrame(cam ? cam->backgroundColor : Color::Black());
     if (cam) DrawSprites();
     DrawCanvases();
+    DrawBars();
     if (capture_) {
         captured_ = device_.ReadPixels();
         capture_ = false;
@@ -75,6 +76,8 @@ void Renderer::DrawSprites() {
         return a->transform().position().z > b->transform().position().z;
     });
     const float ppu = cam->PixelsPerUnit();
+    // The world shows only inside the canvas's rect; the bars stay bars.
+    device_.SetClip(Camera::Viewport());
     for (SpriteRenderer* s : list) {
         Texture* tex = textures_.Get(s->sprite->path);
         if (!tex) continue;
@@ -104,6 +107,7 @@ void Renderer::DrawSprites() {
         device_.DrawTexture(*tex, src, dst, o);
         ++drawCount_;
     }
+    device_.ClearClip();
 }
 
 void Renderer::DrawCanvases() {
@@ -127,6 +131,12 @@ void Renderer::DrawCanvases() {
         ++drawCount_;
     }
     if (clipOn) device_.ClearClip();
+}
+
+void Renderer::DrawBars() {
+    // UI sliding in from off the canvas would otherwise show on them.
+    for (const Rect& bar : ui::CanvasScaler::CurrentLetterbox().Bars())
+        if (bar.w > 0 && bar.h > 0) device_.FillRect(bar, kBarColor);
 }
 
 bool Renderer::WriteCapture(const std::string& path) const {

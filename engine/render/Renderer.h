@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 
@@ -15,11 +16,14 @@ class World;
 
 // The frame's drawing pass: clears with the main camera's background colour, draws the sprite
 // renderers (by sorting order, then far to near), then the canvases (by sorting order, each
-// tree in sibling order). With the null device it keeps the UI pass (layout) but draws nothing.
+// tree in sibling order), then the letterbox bars. With the null device it keeps the UI pass
+// (layout) but draws nothing.
 class Renderer {
   public:
     static constexpr std::string_view kLogScreenshotWritten = "Screenshot written: ";
     static constexpr std::string_view kLogScreenshotFailed = "Screenshot failed: ";
+    // Fills the window beside (or above and below) the letterboxed canvas.
+    static constexpr Color kBarColor = Color::FromRGBA8(0, 0, 0);
 
     // The renderer of the current world, if one was installed.
     static Renderer* Current();
@@ -50,6 +54,7 @@ class Renderer {
   private:
     void DrawSprites();
     void DrawCanvases();
+    void DrawBars();
 
     RenderDevice& device_;
     TextureCache textures_;

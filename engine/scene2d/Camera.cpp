@@ -1,10 +1,12 @@
 #include "engine/scene2d/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 namespace {
@@ -37,24 +39,35 @@ Vec2 Camera::OutputSize() {
     return g_output;
 }
 
+Rect Camera::Viewport() {
+    Letterbox box;
+    box.SetOutputSize({static_cast<int>(std::lround(g_output.x)), static_cast<int>(std::lround(g_output.y))});
+    return box.Viewport();
+}
+
 float Camera::aspect() const {
-    return g_output.x / g_output.y;
+    const Vec2 canvas = Letterbox::kReferenceSize;
+    return canvas.x / canvas.y;
 }
 
 float Camera::PixelsPerUnit() const {
-    return g_output.y / (2 * std::max(0.0001f, orthographicSize));
+    return Viewport().h / (2 * std::max(0.0001f, orthographicSize));
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
-    float ppu = PixelsPerUnit();
-    Vec3 c = transform().position();
-    return {c.x + (screen.x - g_output.x * 0.5f) / ppu, c.y - (screen.y - g_output.y * 0.5f) / ppu, c.z};
+    const Rect view = Viewport();
+    const float ppu = PixelsPerUnit();
+    const Vec2 mid = view.Center();
+    const Vec3 c = transform().position();
+    return {c.x + (screen.x - mid.x) / ppu, c.y - (screen.y - mid.y) / ppu, c.z};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
-    float ppu = PixelsPerUnit();
-    Vec3 c = transform().position();
-    return {g_output.x * 0.5f + (world.x - c.x) * ppu, g_output.y * 0.5f - (world.y - c.y) * ppu};
+    const Rect view = Viewport();
+    const float ppu = PixelsPerUnit();
+    const Vec2 mid = view.Center();
+    const Vec3 c = transform().position();
+    return {mid.x + (world.x - c.x) * ppu, mid.y - (world.y - c.y) * ppu};
 }
 
 }  // namespace engine

@@ -2,12 +2,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 
 namespace engine {
 
 // An orthographic camera looking along +z. orthographicSize is half the visible height in
-// world units; the aspect follows the output.
+// world units. It draws into the same letterboxed rect as the portrait reference canvas, so the
+// board and the UI stay one picture in any window shape: the aspect is the canvas's.
 class Camera : public Component {
   public:
     float orthographicSize = 5;
@@ -18,6 +20,8 @@ class Camera : public Component {
     // Output size in pixels (the window or offscreen frame); set by the renderer.
     static void SetOutputSize(int w, int h);
     static Vec2 OutputSize();
+    // Where the camera's view lies on the output, in pixels (y down).
+    static Rect Viewport();
 
     float aspect() const;
     Vec3 ScreenToWorldPoint(Vec2 screen) const;  // screen: pixels, origin top-left

@@ -21,6 +21,10 @@ class AddSlot : public engine::Component {
     static constexpr float kPopInDelay = 1.25f;
     static constexpr float kPopInTime = 0.25f;
     static constexpr float kPopInOvershoot = 5;
+    // The button's side (tray holder units) and how far it stands in from the extra slot's
+    // marker, which lies at the canvas's edge.
+    static constexpr float kButtonSize = 0.76f;
+    static constexpr float kButtonInset = 0.1f;
 
   private:
     engine::Task<void> IESetActive();

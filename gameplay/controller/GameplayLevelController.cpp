@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/scene2d/BoxCollider2D.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "framework/extensions/ExtList.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
@@ -94,6 +95,7 @@ bool GameplayLevelController::CreateLevel() {
         return false;
     }
     auto* assets = TileAssetController::Instance();
+    if (assets) assets->boardTopInset = uiPlayPanel ? uiPlayPanel->BoardTopInset() : 0;
     if (assets && assets->holderTrans) assets->holderTrans->gameObject().SetActive(true);
     if (assets) assets->UpdateHolderTrans();
 
@@ -105,6 +107,7 @@ bool GameplayLevelController::CreateLevel() {
         ClearLevel();
         throw;
     }
+    OffsetLayers();
     FitCamera();
     if (!DealTypes()) {
         ClearLevel();
@@ -215,6 +218,37 @@ bool GameplayLevelController::DealTypes() {
     return true;
 }
 
+void GameplayLevelController::OffsetLayers() {
+    auto* assets = TileAssetController::Instance();
+    if (!assets) return;
+    // Only now: the covering was found with every layer on the same grid.
+    for (TileScr* t : tileScrs)
+        t->SetupLayerOffset(assets->layerOffset * static_cast<float>(t->tileId.z));
+    assets->boardBounds = BoardBounds();
+}
+
+engine::Rect GameplayLevelController::BoardBounds() const {
+    bool any = false;
+    float left = 0, right = 0, bottom = 0, top = 0;
+    for (const TileScr* t : tileScrs)
+        for (const engine::SpriteRenderer* r : {t->tileBox_SpriteRenderer, t->tileShadow_SpriteRenderer}) {
+            if (!r) continue;
+            const Vec2 half = r->DrawSize() * 0.5f;
+            const Vec3 c = t->tilePos + r->transform().localPosition();
+            if (!any) {
+                left = right = c.x;
+                bottom = top = c.y;
+                any = true;
+            }
+            left = std::min(left, c.x - half.x);
+            right = std::max(right, c.x + half.x);
+            bottom = std::min(bottom, c.y - half.y);
+            top = std::max(top, c.y + half.y);
+        }
+    if (!any) return {};
+    return {left, bottom, right - left, top - bottom};
+}
+
 float GameplayLevelController::CameraFitSize(int maxSizeX, int maxSizeY, float aspect, float minSizeX) {
     const float w = std::max(minSizeX, static_cast<float>(maxSizeX) * kTileSize + 0.5f);
     return std::max(w / aspect * 0.5f + 0.5f, static_cast<float>(maxSizeY) * 14 / 10 + 0.5f);
@@ -223,7 +257,9 @@ float GameplayLevelController::CameraFitSize(int maxSizeX, int maxSizeY, float a
 void GameplayLevelController::FitCamera() {
     engine::Camera* camera = MainCamera();
     if (!camera) return;
-    const float target = CameraFitSize(levelMaxSize.x, levelMaxSize.y, camera->aspect(), cameraMinSizeX);
+    float target = CameraFitSize(levelMaxSize.x, levelMaxSize.y, camera->aspect(), cameraMinSizeX);
+    // A board too big for the room between the top bar and the tray is shown smaller.
+    if (auto* assets = TileAssetController::Instance()) target = std::max(target, assets->BoardFitSize());
     if (cameraTweener) cameraTweener->Kill();
     cameraTweener = engine::Tweens::To([camera] { return camera->orthographicSize; },
                                        [camera](float v) { camera->orthographicSize = v; }, target, 0.5f);
@@ -251,6 +287,7 @@ void GameplayLevelController::ClearLevel() {
     tileScr_Selected = nullptr;
     isPointer = false;
     if (auto* assets = TileAssetController::Instance()) {
+        assets->boardBounds = {};
         if (assets->tileScrs_Parent) {
             engine::World::Current().tweens().Kill(assets->tileScrs_Parent);
             assets->tileScrs_Parent->SetLocalEulerAngles({0, 0, 0});

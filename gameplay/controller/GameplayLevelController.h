@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "gameplay/board/LevelStruct.h"
 #include "gameplay/controller/LoseReason.h"
@@ -114,6 +115,8 @@ class GameplayLevelController : public engine::Component {
     static engine::Vec3 GetTilePos(int x, int y, int layerIndex, engine::Vec3 offset);
     // The camera fit's orthographic size for a board of X by Y cells.
     static float CameraFitSize(int maxSizeX, int maxSizeY, float aspect, float cameraMinSizeX);
+    // Where the board's tiles (boxes and shadows) are drawn, in the board parent's space.
+    engine::Rect BoardBounds() const;
 
     // --- pointer (screen pixels, origin top-left)
     void OnPointerDown(engine::Vec2 screenPos);
@@ -184,6 +187,7 @@ class GameplayLevelController : public engine::Component {
     int InsertAfterLastOfType(TileScr* tile);
     void SelectAt(engine::Vec2 screenPos, bool tap);
     TileScr* TileAt(engine::Vec2 worldPoint) const;
+    void OffsetLayers();
     void FitCamera();
     bool DealTypes();
     engine::Camera* MainCamera() const;

@@ -2,7 +2,8 @@
 
 namespace Gameplays::Zorvik {
 
-// What a level asks of the play screen: the countdown bar and the pet offer. The screen
+// What a level asks of the play screen: the countdown bar, the pet offer and the room its
+// top bar leaves for the board. The screen
 // implements it and installs a provider on the level controller; no provider, no screen.
 class IUiPlayPanel {
   public:
@@ -12,6 +13,9 @@ class IUiPlayPanel {
     virtual void SetTime(float time) = 0;
     // True when a pet offer is now shown.
     virtual bool ActivePet() = 0;
+    // How far the screen's top bar reaches down from the canvas's top (canvas units); the
+    // board is laid out below it.
+    virtual float BoardTopInset() const { return 0; }
 };
 
 }  // namespace Gameplays::Zorvik

@@ -1,8 +1,11 @@
 #include "gameplay/tiles/TileAssetController.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/render/Letterbox.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "framework/extensions/ExtList.h"
@@ -47,6 +50,7 @@ void TileAssetController::ApplyAssets(const TileAssetsInfo& info) {
     jokerMaterial = info.jokerMaterial;
     mainColor_Selectable = info.mainColor_Selectable;
     mainColor_Unselectable = info.mainColor_Unselectable;
+    layerOffset = {info.layerOffset.x, info.layerOffset.y, 0};
     engine::Color* themes[9] = {&theme0Color_Normal, &theme0Color_EyeCare, &theme0Color_Night,
                                 &theme1Color_Normal, &theme1Color_EyeCare, &theme1Color_Night,
                                 &theme2Color_Normal, &theme2Color_EyeCare, &theme2Color_Night};
@@ -156,9 +160,40 @@ void TileAssetController::UpdateHolderTrans() {
         holderTrans->SetLocalScale(Vec3::One() * (o * 0.120000005f * (a / 0.5625f)));
     }
     if (tileScrs_Parent) {
-        Vec3 p = tileScrs_Parent->position();
-        tileScrs_Parent->SetPosition({p.x, o * 0.3125f, p.z});
+        // The board's middle sits in the middle of its room, whatever the layers' offsets.
+        const engine::Vec2 mid = boardBounds.Center();
+        const float y = o * (RoomTop() + RoomBottom()) * 0.5f - mid.y;
+        const Vec3 p = tileScrs_Parent->position();
+        tileScrs_Parent->SetPosition({camera->transform().position().x - mid.x, y, p.z});
     }
+}
+
+float TileAssetController::BoardFitSize() const {
+    if (boardBounds.w <= 0 || boardBounds.h <= 0) return 0;
+    const float tall = RoomTop() - RoomBottom();
+    const float wide = RoomHalfWidth() * 2;
+    if (tall <= 0 || wide <= 0) return 0;
+    return std::max(boardBounds.h / tall, boardBounds.w / wide);
+}
+
+float TileAssetController::RoomTop() const {
+    const float canvasHeight = engine::Letterbox::kReferenceSize.y;
+    return 1 - 2 * boardTopInset / canvasHeight;
+}
+
+float TileAssetController::RoomBottom() const {
+    const float canvasHeight = engine::Letterbox::kReferenceSize.y;
+    // The holder's picture is its sprite size at the holder's scale (0.12 of the size).
+    float trayHalf = 0;
+    if (holderTrans)
+        if (auto* picture = holderTrans->gameObject().GetComponent<engine::SpriteRenderer>())
+            trayHalf = picture->DrawSize().y * 0.5f * 0.120000005f;
+    return -0.39999998f + trayHalf + 2 * kBoardTrayGap / canvasHeight;
+}
+
+float TileAssetController::RoomHalfWidth() const {
+    const engine::Vec2 canvas = engine::Letterbox::kReferenceSize;
+    return canvas.x / canvas.y * (1 - 2 * kBoardSideMargin / canvas.x);
 }
 
 int TileAssetController::RandomExcept(int min, int max, int except) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Tween.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "engine/scene2d/Sprite.h"
 #include "framework/core/SingletonAbstract.h"
@@ -58,6 +59,16 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
     engine::Transform* tileScrs_PickedSlots_Parent = nullptr;
     engine::Transform* holderTrans = nullptr;
 
+    // How far each layer is drawn from the one under it (board units).
+    engine::Vec3 layerOffset{};
+    // The board's room on the screen: below the play screen's top bar (this many canvas units
+    // from the canvas's top), above the tray, inside the side margins.
+    float boardTopInset = 0;
+    static constexpr float kBoardSideMargin = 16;
+    static constexpr float kBoardTrayGap = 12;
+    // Where the laid-out board is drawn, in the board parent's space (y up); empty between levels.
+    engine::Rect boardBounds;
+
     // Fills the editor fields from the tile descriptor.
     void ApplyAssets(const TileAssetsInfo& info);
 
@@ -70,6 +81,9 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
                       engine::Color color, float time);
     engine::Vec3 GetPickedSlotPosition(int pickedIndex) const;
     void UpdateHolderTrans();
+    // The camera's orthographic size at which boardBounds just fills the board's room; 0 with
+    // no board.
+    float BoardFitSize() const;
     // The eye-care and theme tints are declared for a feature the game does not apply.
     void SetupEyeCareMode() {}
     void SetTheme0Color() {}
@@ -85,6 +99,10 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
 
   private:
     engine::Camera* MainCamera() const;
+    // The room's edges as fractions of the orthographic size, from the view's centre.
+    float RoomTop() const;
+    float RoomBottom() const;
+    float RoomHalfWidth() const;
 };
 
 }  // namespace Gameplays::Zorvik

@@ -87,12 +87,18 @@ std::optional<TileAssetsInfo> TileAssetsInfo::FromText(const std::string& text, 
                 ReadVec2(t["icon"], "offset", info.iconOffset);
             }
             if (t.contains("collider")) ReadVec2(t["collider"], "size", info.colliderSize);
+            ReadVec2(t, "layerOffset", info.layerOffset);
+            if (t.contains("shadow")) {
+                ReadVec2(t["shadow"], "offset", info.shadowOffset);
+                ReadColor(t["shadow"], "color", info.shadowColor);
+            }
         }
         if (doc.contains("sprites")) {
             const json& s = doc["sprites"];
             ReadString(s, "boxNormalSpr", info.boxNormalSpr);
             ReadString(s, "boxMystery", info.boxMystery);
             ReadString(s, "boxUnknow", info.boxUnknow);
+            ReadString(s, "boxShadow", info.boxShadow);
             ReadString(s, "iconJoker", info.iconJoker);
             ReadString(s, "iconUnknow", info.iconUnknow);
         }

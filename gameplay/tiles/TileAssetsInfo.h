@@ -22,10 +22,19 @@ struct TileAssetsInfo {
     // Half-side 0.75: any half-side in (0.5, 1.02) gives the same covering, since layers sit
     // at multiples of 0.76 from each other.
     engine::Vec2 colliderSize{1.5f, 1.5f};
+    // Each layer is drawn this far from the one under it, so a tile lying exactly on another
+    // leaves the lower one's edge in sight. Applied after the covering is worked out; eight
+    // layers must stay short of 0.77 each way, or a free tile's middle could lie under a tile
+    // that does not cover it.
+    engine::Vec2 layerOffset{-0.1f, 0.1f};
+    // A soft shadow under each board tile, this far from it (towards the layer below).
+    engine::Vec2 shadowOffset{0.1f, -0.1f};
+    engine::Color shadowColor = engine::Color(0, 0, 0, 0.35f);
 
     std::string boxNormalSpr = "tiles/tile_box_normal.png";
     std::string boxMystery = "tiles/tile_box_mystery.png";
     std::string boxUnknow = "tiles/tile_box_unknown.png";
+    std::string boxShadow = "tiles/tile_shadow.png";
     std::string iconJoker = "tiles/icon_joker.png";
     std::string iconUnknow;  // empty: none
 

@@ -79,6 +79,11 @@ void TileScr::SetupUnknow() {
     isUnknow = true;
 }
 
+void TileScr::SetupLayerOffset(Vec3 offset) {
+    tilePos += offset;
+    trans->SetLocalPosition(tilePos);
+}
+
 void TileScr::SetupBottomTileScrs(const std::vector<TileScr*>& tiles) {
     for (TileScr* t : tiles)
         bottomTileIds.push_back(t->tileId);
@@ -391,6 +396,11 @@ void TileScr::UpdateIcon() {
 void TileScr::SetSortingOrder(int order) {
     if (tileBox_SpriteRenderer) tileBox_SpriteRenderer->sortingOrder = order;
     if (tileIcon_SpriteRenderer) tileIcon_SpriteRenderer->sortingOrder = order;
+    if (tileShadow_SpriteRenderer) {
+        tileShadow_SpriteRenderer->sortingOrder = order;
+        // A tile in the tray or on its way there lies on nothing.
+        tileShadow_SpriteRenderer->SetEnabled(!isPickedup);
+    }
 }
 
 void TileScr::KillTweens() {

@@ -33,6 +33,8 @@ class TileScr : public engine::Component {
     // Template parts (set by the tile template).
     engine::SpriteRenderer* tileBox_SpriteRenderer = nullptr;
     engine::SpriteRenderer* tileIcon_SpriteRenderer = nullptr;
+    // Shown while the tile lies on the board; none in a template without one.
+    engine::SpriteRenderer* tileShadow_SpriteRenderer = nullptr;
 
     int numId = 0;
     engine::Vec3Int tileId = tileIdDef;
@@ -72,6 +74,8 @@ class TileScr : public engine::Component {
     void SetupType(int tileTypeId);
     void SetupMystery();
     void SetupUnknow();
+    // Moves the tile (and where it comes back to) by its layer's drawing offset.
+    void SetupLayerOffset(engine::Vec3 offset);
     void SetupBottomTileScrs(const std::vector<TileScr*>& tiles);
     void SetupTopTileScrs(TileScr* tile);
     void SetSelectable(bool selectable, float time);

@@ -244,3 +244,36 @@ TEST(NullRendererTest, KeepsTheUiPassWithoutDrawing) {
     EXPECT_EQ(box->transform().position(), Vec3(730, 1300, 0));
     EXPECT_EQ(Renderer::CurrentDevice(), device.get());
 }
+
+// In a window of another shape the world is drawn into the canvas's letterboxed rect, like the
+// UI: a sprite bigger than the view stops at the bars, and the bars stay black.
+TEST_F(RendererTest, TheWorldIsLetterboxedWithTheCanvas) {
+    renderer.reset();
+    device = RenderDevice::Create(RenderBackend::Offscreen, 1280, 720, "wide");
+    ASSERT_NE(device, nullptr);
+    renderer = Renderer::Install(*world, *device);
+    WritePicture("tiles/red.png", Solid(100, 100, kRed));
+    auto* big = world->CreateGameObject("Big")->AddComponent<SpriteRenderer>();
+    big->sprite = Sprites::Load("tiles/red.png");
+    big->size = {100, 100};
+    WritePicture("tiles/blue.png", Solid(100, 100, kBlue));
+    auto* marker = world->CreateGameObject("Marker")->AddComponent<SpriteRenderer>();
+    marker->sprite = Sprites::Load("tiles/blue.png");
+    marker->sortingOrder = 1;
+    marker->transform().SetPosition({2, 4, 0});
+
+    engine::Image img = Render();
+    // 720 high: 45 pixels a unit; the canvas is 405 wide, centred (from x 438 to 843)
+    const Rect view = Camera::Viewport();
+    EXPECT_NEAR(view.x, 438, 1);
+    EXPECT_NEAR(view.w, 405, 1);
+    EXPECT_TRUE(Near(img.At(10, 360), Rgba8{0, 0, 0, 255}));
+    EXPECT_TRUE(Near(img.At(1270, 360), Rgba8{0, 0, 0, 255}));
+    EXPECT_TRUE(Near(img.At(450, 360), kRed));
+    EXPECT_TRUE(Near(img.At(830, 360), kRed));
+    // world (2, 4) is 90 pixels right of and 180 above the view's centre
+    const Vec2 at = camera->WorldToScreenPoint({2, 4, 0});
+    EXPECT_NEAR(at.x, 640 + 90, 1);
+    EXPECT_NEAR(at.y, 360 - 180, 1);
+    EXPECT_TRUE(Near(img.At(730, 180), kBlue));
+}

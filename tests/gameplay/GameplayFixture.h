@@ -37,6 +37,7 @@ struct FakePlayPanel : Gameplays::Zorvik::IUiPlayPanel {
     float time = -1;
     int petAsks = 0;
     bool acceptPet = false;
+    float topInset = 0;
     void ActiveTime(bool active) override { timeActive = active; }
     void SetMaxTime(float t) override { maxTime = t; }
     void SetTime(float t) override { time = t; }
@@ -44,6 +45,7 @@ struct FakePlayPanel : Gameplays::Zorvik::IUiPlayPanel {
         ++petAsks;
         return acceptPet;
     }
+    float BoardTopInset() const override { return topInset; }
 };
 
 // A level text from rows of '1' and '0' per layer (bottom layer first).

@@ -10,6 +10,7 @@
 
 using namespace gameplay_test;
 using engine::LogCapture;
+using engine::Vec3;
 using engine::Vec3Int;
 using Gameplays::Zorvik::GameplayLevelController;
 using Gameplays::Zorvik::LevelStruct;
@@ -30,6 +31,25 @@ class BoardTest : public GameplayTest {
         });
         s.insert(ids.begin(), ids.end());
         return s;
+    }
+    // Every tile's box lies below the top bar, above the tray and inside the side margins.
+    void ExpectBoardInItsRoom() {
+        const engine::Camera& cam = *objects.camera;
+        const float o = cam.orthographicSize;
+        const float unit = 2 * o / 1280;  // world units per canvas unit
+        const engine::Vec3 c = cam.transform().position();
+        auto* tray = assets->holderTrans->gameObject().GetComponent<engine::SpriteRenderer>();
+        const float trayTop = assets->holderTrans->position().y +
+                              tray->DrawSize().y * 0.5f * assets->holderTrans->lossyScale().y;
+        const float top = c.y + o - panel.topInset * unit;
+        const float side = o * 0.5625f - 16 * unit;
+        for (auto* t : level->tileScrs) {
+            const engine::Vec3 p = t->tileBox_SpriteRenderer->transform().position();
+            const engine::Vec2 half = t->tileBox_SpriteRenderer->DrawSize() * 0.5f;
+            EXPECT_LE(p.y + half.y, top + 1e-3f) << "tile " << t->numId << " reaches the top bar";
+            EXPECT_GE(p.y - half.y, trayTop - 1e-3f) << "tile " << t->numId << " reaches the tray";
+            EXPECT_LE(std::abs(p.x - c.x) + half.x, side + 1e-3f) << "tile " << t->numId << " at the edge";
+        }
     }
     std::map<int, int> TypeCounts() const {
         std::map<int, int> counts;
@@ -174,8 +194,67 @@ TEST_F(BoardTest, CameraFitMatchesTheWorkedExample) {
     // The tray holder and the board follow the camera.
     EXPECT_NEAR(assets->holderTrans->position().y, o * -0.4f, 1e-3f);
     EXPECT_NEAR(assets->holderTrans->localScale().x, o * 0.12f, 1e-3f);
-    EXPECT_NEAR(assets->tileScrs_Parent->position().y, o * 0.3125f, 1e-3f);
+    ExpectBoardInItsRoom();
     EXPECT_TRUE(assets->holderTrans->gameObject().activeSelf());
+}
+
+// A board taller than the room the top bar leaves is shown smaller, and a wide one too.
+TEST_F(BoardTest, ABigBoardIsFittedBetweenTheTopBarAndTheTray) {
+    panel.topInset = 230;
+    struct Case {
+        int columns, rows, layers;
+    };
+    for (const Case& k : {Case{9, 8, 2}, Case{9, 13, 3}, Case{15, 6, 1}}) {
+        SCOPED_TRACE(std::to_string(k.columns) + "x" + std::to_string(k.rows));
+        std::vector<std::vector<std::string>> layers(
+            static_cast<size_t>(k.layers),
+            std::vector<std::string>(static_cast<size_t>(k.rows),
+                                     std::string(static_cast<size_t>(k.columns), '1')));
+        ASSERT_TRUE(Play(LevelText(layers, 5)));
+        EXPECT_GT(objects.camera->orthographicSize,
+                  GameplayLevelController::CameraFitSize(k.columns, k.rows, 0.5625f, 10) + 0.1f);
+        ExpectBoardInItsRoom();
+    }
+}
+
+// Three tiles lying exactly on each other: each layer is drawn a little up and aside, so the
+// lower boxes' edges show under the top one, each over its own shadow; the covering is the
+// one the grid gives, and a picked tile leaves its shadow behind.
+TEST_F(BoardTest, StackedTilesShowTheLowerTilesEdges) {
+    ASSERT_TRUE(Play(LevelText({{"111"}, {"111"}, {"111"}}, 3)));
+    std::map<std::tuple<int, int, int>, TileScr*> byId;
+    for (auto* t : level->tileScrs)
+        byId[{t->tileId.x, t->tileId.y, t->tileId.z}] = t;
+    for (int c = 0; c < 3; ++c) {
+        TileScr* bottom = byId.at({c, 0, 0});
+        TileScr* middle = byId.at({c, 0, 1});
+        TileScr* top = byId.at({c, 0, 2});
+        EXPECT_EQ(IdSet(top->bottomTileIds), IdSet({{c, 0, 1}, {c, 0, 0}}));
+        EXPECT_EQ(IdSet(middle->bottomTileIds), IdSet({{c, 0, 0}}));
+        EXPECT_TRUE(top->isSelectable);
+        EXPECT_FALSE(middle->isSelectable);
+        EXPECT_FALSE(bottom->isSelectable);
+        for (auto [lower, upper] : {std::pair{bottom, middle}, std::pair{middle, top}}) {
+            const Vec3 lo = lower->tileBox_SpriteRenderer->transform().position();
+            const Vec3 up = upper->tileBox_SpriteRenderer->transform().position();
+            EXPECT_GE(up.y - lo.y, 0.08f) << "the lower box's bottom edge is hidden";
+            EXPECT_GT(lo.x - up.x, 0.02f) << "the lower box's side is hidden";
+            EXPECT_LT(up.z, lo.z);
+            // the upper tile's shadow falls on the lower tile, under the upper box
+            const engine::SpriteRenderer* shadow = upper->tileShadow_SpriteRenderer;
+            ASSERT_NE(shadow, nullptr);
+            EXPECT_TRUE(shadow->enabled());
+            EXPECT_GT(shadow->transform().position().z, up.z);
+            EXPECT_LT(shadow->transform().position().z, lo.z);
+        }
+    }
+    TileScr* top = byId.at({0, 0, 2});
+    controller->OnPointerDown(ScreenOf(top));
+    controller->OnPointerUp();
+    Frames(60);
+    ASSERT_TRUE(top->isPickedup);
+    EXPECT_FALSE(top->tileShadow_SpriteRenderer->enabled());
+    EXPECT_TRUE(byId.at({0, 0, 1})->isSelectable);
 }
 
 TEST_F(BoardTest, CameraFitTakesHalfASecond) {

@@ -159,10 +159,11 @@ TEST_F(RulesTest, BlockedTilesAndEmptySpaceSelectNothing) {
     ASSERT_TRUE(Play(LevelText({{"1111", "1111", "1111"}, {"111", "111"}}, 3)));
     TileScr* blocked = nullptr;
     for (auto* t : level->tileScrs)
-        if (t->tileId == engine::Vec3Int{1, 1, 0}) blocked = t;
-    // Its centre lies under the tiles over it.
-    controller->OnPointerDown(ScreenOf(blocked));
-    EXPECT_NE(level->tileScr_Selected, blocked);
+        if (t->tileId == engine::Vec3Int{0, 1, 0}) blocked = t;
+    // The left half of a blocked edge tile shows, and selects nothing.
+    controller->OnPointerDown(
+        objects.camera->WorldToScreenPoint(blocked->trans->position() + Vec3{-0.5f, 0, 0}));
+    EXPECT_EQ(level->tileScr_Selected, nullptr);
     controller->OnPointerUp();
     EXPECT_FALSE(blocked->isPickedup);
     // A corner tile's far corner is visible and blocked: nothing selected.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSimulator.h"
@@ -18,6 +20,8 @@
 #include "framework/settings/GameSettingData.h"
 #include "gamecore/GameCoreData.h"
 #include "gameplay/MainFlowFixture.h"
+#include "gameplay/tiles/TileScr.h"
+#include "support/UiFind.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
@@ -78,10 +82,7 @@ class ScreensTest : public mainflow_test::MainFlowTest {
 
     // The object named `name` inside the panel (depth first), or none.
     static engine::GameObject* FindIn(engine::GameObject& root, const std::string& name) {
-        if (root.name() == name) return &root;
-        for (engine::Transform* child : root.transform().children())
-            if (engine::GameObject* found = FindIn(child->gameObject(), name)) return found;
-        return nullptr;
+        return FindNamed(root, name);
     }
     // Taps the middle of a button of the panel, as a player would.
     void Tap(UiPanelAbstract* panel, const std::string& button) {
@@ -98,9 +99,13 @@ class ScreensTest : public mainflow_test::MainFlowTest {
 
     // An offscreen window of the reference size, for pictures of the screens. Software drawing
     // is slow, so the renderer only runs for the frames that are kept (StartRendering).
-    void InstallRenderer() {
-        engine::Camera::SetOutputSize(720, 1280);
-        device = engine::RenderDevice::Create(engine::RenderBackend::Offscreen, 720, 1280, "screens");
+    void InstallRenderer() { UseWindow(720, 1280); }
+    // An offscreen window of another shape from now on; the canvas is letterboxed into it.
+    void UseWindow(int width, int height) {
+        renderer.reset();
+        device.reset();
+        engine::Camera::SetOutputSize(width, height);
+        device = engine::RenderDevice::Create(engine::RenderBackend::Offscreen, width, height, "screens");
         ASSERT_NE(device, nullptr);
     }
     void StartRendering() { renderer = engine::Renderer::Install(*world, *device); }
@@ -120,6 +125,35 @@ class ScreensTest : public mainflow_test::MainFlowTest {
         backdrop->size = {h * 720.0f / 1280.0f, h};
         const engine::Vec3 c = cam->transform().position();
         backdrop->transform().SetPosition({c.x, c.y, 0});
+    }
+
+    // Where a world rect (centre, size) is shown on the canvas (y up), worked out from the
+    // camera's settings alone: its view is the whole 720x1280 canvas.
+    static engine::Rect CanvasRectOfWorld(engine::Vec3 centre, engine::Vec2 size) {
+        const engine::Camera* cam = engine::Camera::main();
+        const float unit = 1280 / (2 * cam->orthographicSize);  // canvas units per world unit
+        const engine::Vec3 c = cam->transform().position();
+        const float x = 360 + (centre.x - c.x) * unit, y = 640 + (centre.y - c.y) * unit;
+        return {x - size.x * unit * 0.5f, y - size.y * unit * 0.5f, size.x * unit, size.y * unit};
+    }
+    static engine::Rect CanvasRectOf(const engine::SpriteRenderer& r) {
+        const engine::Vec3 s = r.transform().lossyScale();
+        const engine::Vec2 size = r.DrawSize();
+        return CanvasRectOfWorld(r.transform().position(), {size.x * std::abs(s.x), size.y * std::abs(s.y)});
+    }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    }
+    static std::string Describe(const engine::Rect& r) {
+        auto n = [](float v) { return std::to_string(static_cast<int>(v)); };
+        return "(" + n(r.x) + ", " + n(r.y) + ") " + n(r.w) + "x" + n(r.h);
+    }
+    // The tiles on the board, as drawn.
+    std::vector<engine::Rect> BoardRects() const {
+        std::vector<engine::Rect> out;
+        for (auto* t : level->tileScrs)
+            if (t->Active() && t->IsOnBoard()) out.push_back(CanvasRectOf(*t->tileBox_SpriteRenderer));
+        return out;
     }
 
     MainSceneUi::Objects sceneUi;

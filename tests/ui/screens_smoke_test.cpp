@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -11,6 +12,8 @@
 #include "gamecore/dailychallenge/DailyChallengeData.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "gamecore/jigsaw/JigsawManager.h"
+#include "gameplay/controller/AddSlot.h"
+#include "gameplay/tiles/TileAssetController.h"
 #include "platform/store/FakeStoreSdk.h"
 #include "platform/store/LocalStoreConfig.h"
 #include "platform/store/LocalStoreDialog.h"
@@ -20,6 +23,7 @@
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/framework/LoadingCanvas.h"
+#include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
@@ -40,7 +44,9 @@ class ScreensSmokeTest : public ScreensTest {
         CopyShippedLevel(1);
         CopyShippedLevel(2);
         const char* out = std::getenv("ZORVIK_SCREENS_OUT");
-        outDir = out ? out : (std::filesystem::temp_directory_path() / "zorvik-screens").string();
+        // By default beside the test binary: runs of other checkouts share the temp folder.
+        outDir =
+            out ? out : (std::filesystem::canonical("/proc/self/exe").parent_path() / "screens").string();
         std::filesystem::create_directories(outDir);
     }
     void Picture(const std::string& name) {
@@ -49,7 +55,8 @@ class ScreensSmokeTest : public ScreensTest {
         renderer->CaptureNextFrame();
         Frames(1);
         ASSERT_TRUE(renderer->lastCapture().has_value()) << name;
-        const engine::Image img = *renderer->lastCapture();
+        picture = *renderer->lastCapture();
+        const engine::Image& img = picture;
         // a drawn screen has many colours, spread over the picture
         EXPECT_GT(SampledColours(img), 200u) << name << " looks blank";
         const std::string path = outDir + "/" + name + ".png";
@@ -57,7 +64,71 @@ class ScreensSmokeTest : public ScreensTest {
         EXPECT_TRUE(std::filesystem::exists(path));
         StopRendering();
     }
+    // Every control of the screen and the whole board inside the canvas's safe margin; the
+    // board below the top bar, above the tray, and under no control.
+    void ExpectInsideCanvas(UiPanelAbstract* panel) {
+        using MyManager::GameUI::UiKit;
+        engine::ui::UiLayout::RefreshAll();
+        const float m = UiKit::kSafeMargin;
+        const engine::Rect safe{m, m, 720 - 2 * m, 1280 - 2 * m};
+        auto inside = [&](const engine::Rect& r, const std::string& what) {
+            EXPECT_TRUE(r.x >= safe.x - 0.5f && r.y >= safe.y - 0.5f && r.x + r.w <= safe.x + safe.w + 0.5f &&
+                        r.y + r.h <= safe.y + safe.h + 0.5f)
+                << what << " at " << Describe(r) << " leaves the safe area";
+        };
+        std::vector<std::pair<std::string, engine::Rect>> controls;
+        for (auto* button : panel->gameObject().GetComponentsInChildren<engine::ui::Button>()) {
+            const std::string name = button->gameObject().name();
+            controls.emplace_back(name, engine::ui::RectTransform::Of(button->gameObject())->CanvasRect());
+            // what is drawn; a clear hit area over a world button may reach past it
+            for (auto* image : button->gameObject().GetComponentsInChildren<engine::ui::Image>())
+                if (image->color.a > 0)
+                    inside(engine::ui::RectTransform::Of(image->gameObject())->CanvasRect(),
+                           name + "/" + image->gameObject().name());
+            for (auto* text : button->gameObject().GetComponentsInChildren<engine::ui::Text>()) {
+                // the words, not the box they are centred in
+                engine::Rect r = engine::ui::RectTransform::Of(text->gameObject())->CanvasRect();
+                const float w = std::min(r.w, text->preferredWidth());
+                inside({r.x + (r.w - w) * 0.5f, r.y, w, r.h}, name + "/" + text->gameObject().name());
+            }
+        }
+        if (panel != playPanel) return;
+        auto* assets = Gameplays::Zorvik::TileAssetController::Instance();
+        const engine::Rect tray =
+            CanvasRectOf(*assets->holderTrans->gameObject().GetComponent<engine::SpriteRenderer>());
+        inside(tray, "tray");
+        EXPECT_TRUE(level->addSlot->IsButtonShown());
+        inside(CanvasRectOf(*level->addSlot->addSlotBt->gameObject().GetComponent<engine::SpriteRenderer>()),
+               "add-slot button");
+        const float top = 1280 - playPanel->BoardTopInset();
+        const std::vector<engine::Rect> board = BoardRects();
+        ASSERT_FALSE(board.empty());
+        for (const engine::Rect& t : board) {
+            inside(t, "tile");
+            EXPECT_LE(t.y + t.h, top + 0.5f) << "tile at " << Describe(t) << " reaches the top bar";
+            EXPECT_GE(t.y, tray.y + tray.h - 0.5f) << "tile at " << Describe(t) << " reaches the tray";
+            for (const auto& [name, r] : controls)
+                if (name != "AddSlotBt") {
+                    EXPECT_FALSE(Overlap(t, r)) << name << " lies on the board";
+                }
+        }
+    }
+    // Bars beside (or above and below) the canvas are drawn black.
+    void ExpectBlackBars() {
+        const engine::Image& img = picture;
+        const engine::Rect view = engine::Camera::Viewport();
+        std::vector<engine::Vec2> probes;
+        if (view.x >= 4)
+            probes = {{view.x * 0.5f, view.h * 0.5f}, {img.Width() - view.x * 0.5f, view.h * 0.3f}};
+        if (view.y >= 4)
+            probes = {{view.w * 0.5f, view.y * 0.5f}, {view.w * 0.3f, img.Height() - view.y * 0.5f}};
+        for (engine::Vec2 p : probes) {
+            const engine::Rgba8 c = img.At(static_cast<int>(p.x), static_cast<int>(p.y));
+            EXPECT_TRUE(c.r < 8 && c.g < 8 && c.b < 8) << "bar at " << p.x << "," << p.y;
+        }
+    }
     std::string outDir;
+    engine::Image picture;  // the last one kept
 };
 
 TEST_F(ScreensSmokeTest, EveryScreenDrawsSomething) {
@@ -66,10 +137,20 @@ TEST_F(ScreensSmokeTest, EveryScreenDrawsSomething) {
     ASSERT_EQ(Top(), homePanel);
     Picture("home");
 
+    ExpectInsideCanvas(homePanel);
     Tap(homePanel, "PlayBt");
-    Settle();
+    Settle(2);  // the add-slot button pops in
     ASSERT_EQ(Top(), playPanel);
     Picture("play");
+    ExpectInsideCanvas(playPanel);
+    // the same screen in a tall narrow window and a wide one: one letterboxed picture
+    for (auto [w, h, name] : {std::tuple{360, 1000, "play_tall"}, std::tuple{1280, 720, "play_wide"}}) {
+        UseWindow(w, h);
+        Picture(name);
+        ExpectBlackBars();
+        ExpectInsideCanvas(playPanel);
+    }
+    UseWindow(720, 1280);
 
     Tap(playPanel, "PauseBt");
     Settle();
@@ -219,15 +300,20 @@ TEST_F(ScreensSmokeTest, ChestAndPictureScreensDrawSomething) {
     Picture("chest_open");
 }
 
-// A large late board: many layers, covered tiles tinted, everything inside the screen.
+// A large late board (many layers, covered tiles tinted) and one with tiles lying exactly on
+// each other: everything inside the screen, the board clear of the controls.
 TEST_F(ScreensSmokeTest, ALargeBoardDrawsInsideTheScreen) {
+    CopyShippedLevel(8);
     CopyShippedLevel(720);
     StartUp();
     Settle();
-    MainManager::Instance()->CreateLevelAtPlayPanel(Type::Normal, 719, 719);
-    Settle();
-    ASSERT_EQ(Top(), playPanel);
-    Picture("play_level_720");
+    for (int number : {8, 720}) {
+        MainManager::Instance()->CreateLevelAtPlayPanel(Type::Normal, number - 1, number - 1);
+        Settle(2);
+        ASSERT_EQ(Top(), playPanel);
+        Picture("play_level_" + std::to_string(number));
+        ExpectInsideCanvas(playPanel);
+    }
 }
 
 // The daily challenge on 20 November 2026 with some days won and lost, the first trophy reached.

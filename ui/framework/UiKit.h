@@ -24,6 +24,8 @@ class UiKit {
     static constexpr const char* kLogBadKit = "UiKit: unreadable kit file";
 
     // The palette: warm cream panels with brown ink, white titles with a dark outline.
+    // Controls keep this far (canvas units) from the canvas's edges.
+    static constexpr float kSafeMargin = 16;
     static constexpr engine::Color kInk = engine::Color::FromRGBA8(92, 60, 38);
     static constexpr engine::Color kInkSoft = engine::Color::FromRGBA8(140, 104, 76);
     static constexpr engine::Color kWhite = engine::Color::White();

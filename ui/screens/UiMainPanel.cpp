@@ -268,7 +268,7 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     UiPanelAnimations::Attach(*node, UiPanelAnimations::Menu());
 
     // top bar: coins (plus leads to the shop), remove ads, settings
-    auto coins = UiScreenKit::MakeCoinPill(node, {0, 1}, {150, -70});
+    auto coins = UiScreenKit::MakeCoinPill(node, {0, 1}, {165, -70});
     coins.plus->onClick.AddListener([panel] { panel->OnClick_CointAddBt(); });
     auto* settings = UiKit::IconButton(node, "SettingBt", "button_round_blue", "glyph_settings");
     UiKit::Place(&settings->gameObject(), {1, 1}, {96, 96}, {-66, -70});
@@ -316,28 +316,28 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     // the feature buttons either side of the card
     auto* daily =
         UiScreenKit::FeatureButton(node, "DailyChallengeBt", "button_round_orange", "icon_calendar", "Daily");
-    UiKit::Place(&daily->gameObject(), {0, 0.5f}, {112, 112}, {72, 150});
+    UiKit::Place(&daily->gameObject(), {0, 0.5f}, {112, 112}, {84, 150});
     daily->onClick.AddListener([panel] { panel->OnClick_DailyChallengeBt(); });
     auto* dailyLocked = UiScreenKit::FeatureButton(node, "DailyChallengeLockBt", "button_round_grey",
                                                    "glyph_lock", "Level 50");
-    UiKit::Place(&dailyLocked->gameObject(), {0, 0.5f}, {112, 112}, {72, 150});
+    UiKit::Place(&dailyLocked->gameObject(), {0, 0.5f}, {112, 112}, {84, 150});
     dailyLocked->onClick.AddListener([panel] { panel->OnClick_DailyChallengeBt(); });
     auto* theme =
         UiScreenKit::FeatureButton(node, "ThemeBt", "button_round_purple", "icon_palette", "Themes");
-    UiKit::Place(&theme->gameObject(), {0, 0.5f}, {112, 112}, {72, -40});
+    UiKit::Place(&theme->gameObject(), {0, 0.5f}, {112, 112}, {84, -40});
     theme->onClick.AddListener([panel] { panel->OnClick_ThemeBt(); });
     auto* themeLocked =
         UiScreenKit::FeatureButton(node, "ThemeLockBt", "button_round_grey", "glyph_lock", "Level 6");
-    UiKit::Place(&themeLocked->gameObject(), {0, 0.5f}, {112, 112}, {72, -40});
+    UiKit::Place(&themeLocked->gameObject(), {0, 0.5f}, {112, 112}, {84, -40});
     themeLocked->onClick.AddListener([panel] { panel->OnClick_ThemeBt(); });
     auto* moreCoin =
         UiScreenKit::FeatureButton(node, "MoreCoinBt", "button_round_green", "icon_coin", "Free");
-    UiKit::Place(&moreCoin->gameObject(), {1, 0.5f}, {112, 112}, {-72, 150});
+    UiKit::Place(&moreCoin->gameObject(), {1, 0.5f}, {112, 112}, {-84, 150});
     moreCoin->onClick.AddListener([panel] { panel->OnClick_MoreCoinBt(); });
-    UiKit::Icon(&moreCoin->gameObject(), "Ad", "icon_ad_badge", {50, 50}, {1, 1}, {-6, -6});
+    UiKit::Icon(&moreCoin->gameObject(), "Ad", "icon_ad_badge", {50, 50}, {1, 1}, {-14, -6});
     auto* unlimited =
         UiScreenKit::FeatureButton(node, "UnlimitRewardsBt", "button_round_blue", "icon_gift", "Rewards");
-    UiKit::Place(&unlimited->gameObject(), {1, 0.5f}, {112, 112}, {-72, -40});
+    UiKit::Place(&unlimited->gameObject(), {1, 0.5f}, {112, 112}, {-84, -40});
     unlimited->onClick.AddListener([panel] { panel->OnClick_UnlimitRewardsBt(); });
 
     panel->dailyChallengeUnlockObj = &daily->gameObject();

@@ -53,6 +53,11 @@ const int UiPlayPanel::animHash_PetDeactive = engine::Animator::StringToHash("De
 
 namespace {
 
+// The remove-ads button under the pause button is the lowest control of the top bar.
+constexpr float kRemoveAdsTop = 138;
+constexpr float kRemoveAdsSize = 80;
+constexpr float kBoardGap = 12;
+
 // The pet bobs while it waits and shrinks away on "Deactive".
 std::shared_ptr<const engine::AnimatorController> PetController() {
     static const auto controller = [] {
@@ -413,7 +418,7 @@ void UiPlayPanel::SyncAddSlotHit() {
     hit->gameObject().SetActive(shown);
     if (!shown) return;
     const engine::Vec3 centre = addSlot->addSlotBt->position();
-    const float half = 0.45f * addSlot->addSlotBt->lossyScale().x;
+    const float half = ::AddSlot::kButtonSize * 0.5f * addSlot->addSlotBt->lossyScale().x;
     const engine::Vec2 a = engine::ui::CanvasScaler::ScreenToCanvas(camera->WorldToScreenPoint(centre));
     const engine::Vec2 b = engine::ui::CanvasScaler::ScreenToCanvas(
         camera->WorldToScreenPoint({centre.x + half, centre.y + half, centre.z}));
@@ -423,6 +428,10 @@ void UiPlayPanel::SyncAddSlotHit() {
     rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = {size, size};
     rt->SetAnchoredPosition(a);
+}
+
+float UiPlayPanel::BoardTopInset() const {
+    return kRemoveAdsTop + kRemoveAdsSize + kBoardGap;
 }
 
 // --- layout
@@ -436,10 +445,12 @@ UiPlayPanel* UiPlayPanel::Build(engine::GameObject* parent) {
     UiKit::Place(&pause->gameObject(), {0, 1}, {96, 96}, {66, -70});
     pause->onClick.AddListener([panel] { panel->OnClick_PauseBt(); });
     auto* noAds = UiKit::IconButton(node, "RemoveAdsBt", "button_round_red", "icon_no_ads", 0.66f);
-    UiKit::Place(&noAds->gameObject(), {0, 1}, {80, 80}, {66, -178});
+    UiKit::Place(&noAds->gameObject(), {0, 1}, {kRemoveAdsSize, kRemoveAdsSize},
+                 {66, -(kRemoveAdsTop + kRemoveAdsSize / 2)});
     noAds->onClick.AddListener([panel] { panel->OnClick_RemoveAdsBt(); });
     noAds->gameObject().AddComponent<UiRemoveAdsBt>();
-    auto coins = UiScreenKit::MakeCoinPill(node, {1, 1}, {-118, -70}, 196);
+    // the plus button stands out of the pill's right end: the pill keeps clear of the edge
+    auto coins = UiScreenKit::MakeCoinPill(node, {1, 1}, {-142, -70}, 196);
     coins.plus->onClick.AddListener([panel] { panel->OnClick_ShopBt(); });
 
     auto* level = UiKit::Title(node, "Level", "Level 1", 48);

@@ -75,6 +75,7 @@ class UiPlayPanel : public MyManager::GameUI::UiPanelAbstract, public Gameplays:
     void ActiveTime(bool active) override;
     void SetMaxTime(float maxTime) override;
     void SetTime(float time) override;
+    float BoardTopInset() const override;
 
     // --- buttons
     void OnClick_PauseBt();
