@@ -134,7 +134,7 @@ UiTitlePanel* UiTitlePanel::Build(engine::Transform* parent) {
     panel->logoutBtObj = &logout->gameObject();
 
     auto* intro = UiKit::IconButton(node, "VideoIntroBt", "button_round_orange", "glyph_play");
-    UiKit::Place(&intro->gameObject(), {0, 0}, {110, 110}, {90, 90});
+    UiKit::Place(&intro->gameObject(), {0, 0}, {110, 110}, {90, 210});
     intro->onClick.AddListener([panel] { panel->OnClick_VideoIntroBt(); });
     return panel;
 }
