@@ -31,6 +31,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
     CLI::App cli{"Zorvik - a 3D tile-matching puzzle game"};
     cli.add_flag("--headless", out.headless, "Run with no window and no sound device");
     cli.add_flag("--offline", out.offline, "Send no network request at all");
+    cli.add_flag("--title", out.title, "Open the title scene (intro video, terms, sign-in) before the game");
     auto* dataOpt = cli.add_option("--data-dir", out.dataDir, "Folder for saves, preferences and logs");
     auto* assetsOpt = cli.add_option("--assets-dir", out.assetsDir, "Folder of the game's assets");
     // Numbers are taken as text and checked here, so each mistake gets one plain line.

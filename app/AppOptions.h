@@ -15,6 +15,8 @@ struct AppOptions {
     std::string screenshot;
     // Stands in for a start from a tapped notification; the text is its intent data.
     std::optional<std::string> notificationIntent;
+    // Open the title scene (intro, terms, sign-in) before the game.
+    bool title = false;
 
     // Returns an exit code when the program should stop at once (help, bad flag).
     static std::optional<int> Parse(int argc, char** argv, AppOptions& out);

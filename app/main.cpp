@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<MyManager::GameElements::AudioSystem::DeviceSoundEngine> sound =
         MyManager::GameElements::AudioSystem::AudioObjectBuilder::ConnectDevice(host.audio()->device());
 
-    GameScenes::Register(*world);
+    GameScenes::Register(*world, options.title);
     world->LoadScene(GameScenes::kLoadingIndex);
     const int code = host.Run();
 

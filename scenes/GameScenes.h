@@ -4,13 +4,16 @@ namespace engine {
 class World;
 }
 
-// The game's two scenes, registered in build order: 0 "Loading", 1 "Main".
+// The game's scenes, registered in build order: 0 "Loading", 1 "Main", 2 "Title".
 class GameScenes {
   public:
     static constexpr const char* kLoading = "Loading";
     static constexpr const char* kMain = "Main";
     static constexpr int kLoadingIndex = 0;
     static constexpr int kMainIndex = 1;
+    static constexpr const char* kTitle = "Title";
+    static constexpr int kTitleIndex = 2;
 
-    static void Register(engine::World& world);
+    // titleFirst: the loading scene goes on to the title scene instead of the main scene.
+    static void Register(engine::World& world, bool titleFirst = false);
 };

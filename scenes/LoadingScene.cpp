@@ -82,6 +82,10 @@ void BuildGameManager(engine::World& world) {
 }  // namespace
 
 void BuildLoadingScene(engine::World& world) {
+    BuildLoadingScene(world, GameFlows::Load::LoadManager::kMainSceneIndex);
+}
+
+void BuildLoadingScene(engine::World& world, int nextSceneIndex) {
     MyManager::AppObjectBuilder::Build(world);
     MyManager::GameElements::AudioSystem::AudioObjectBuilder::BuildPersistent(world);
     MyManager::ServicesObjectBuilder::Build(world);
@@ -90,5 +94,6 @@ void BuildLoadingScene(engine::World& world) {
         world.CreateGameObject("GameSpeedManager")->AddComponent<MyManager::GameSpeed::GameSpeedManager>();
     BuildGameManager(world);
     if (!GameLoader::Instance()) LoadingScreenBuilder::Build(world);
-    world.CreateGameObject("LoadManager")->AddComponent<GameFlows::Load::LoadManager>();
+    world.CreateGameObject("LoadManager")->AddComponent<GameFlows::Load::LoadManager>()->sceneIndex =
+        nextSceneIndex;
 }

@@ -10,6 +10,7 @@ PKGS=(
   libpng-dev
   clang libclang-rt-14-dev
   libnotify-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev ffmpeg
   libssl-dev
 )
 missing=()

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Task.h"
+#include "engine/video/VideoFile.h"
 
 namespace engine {
 namespace {
@@ -44,7 +45,7 @@ ContentAsset::Kind KindOf(const std::string& path) {
     if (ext == ".json" || ext == ".txt") return ContentAsset::Kind::Text;
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return ContentAsset::Kind::Sprite;
     if (ext == ".ogg" || ext == ".wav") return ContentAsset::Kind::Audio;
-    if (ext.empty()) return ContentAsset::Kind::Video;
+    if (ext.empty() || VideoFile::IsVideoFileName(path)) return ContentAsset::Kind::Video;
     return ContentAsset::Kind::Other;
 }
 
@@ -168,7 +169,16 @@ std::shared_ptr<const ContentAsset> LoadEntry(const Entry& e, std::string& error
                 return nullptr;
             }
             break;
-        case ContentAsset::Kind::Video:
+        case ContentAsset::Kind::Video: {
+            // A frame-sequence clip is a folder, a video a file.
+            const auto full = Resources::PathOf(e.path);
+            std::error_code ec;
+            if (!full || !std::filesystem::exists(*full, ec)) {
+                error = "missing " + e.path;
+                return nullptr;
+            }
+            break;
+        }
         case ContentAsset::Kind::Other:
         case ContentAsset::Kind::Template:
             if (!Resources::Exists(e.path)) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/Image.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoFile.h"
 
 namespace engine {
 
@@ -18,8 +20,8 @@ class Texture;
 
 using VideoLogSink = std::function<void(const std::string&)>;
 
-// Plays a frame-sequence clip (see VideoClip) into a texture it owns, with its sound track
-// through an audio source. Time moves only with Update, so with no render device (or the null
+// Plays a video file (see VideoFile) or a frame-sequence clip (see VideoClip) into a texture it owns, with
+// its sound track through an audio source. Time moves only with Update, so with no render device (or the null
 // one) the player just keeps time and raises its events on the injected clock.
 //
 // Prepare (or Play) opens the clip on the next Update, which raises the prepared event (or
@@ -37,7 +39,7 @@ class VideoPlayer {
     VideoPlayer(const VideoPlayer&) = delete;
     VideoPlayer& operator=(const VideoPlayer&) = delete;
 
-    // A folder holding "clip.json"; setting it stops and unprepares what was there.
+    // A video file, or a folder holding "clip.json"; setting it stops and unprepares what was there.
     void SetClip(const std::string& folder);
     const std::string& ClipFolder() const { return folder_; }
     bool HasClip() const { return !folder_.empty(); }
@@ -51,7 +53,7 @@ class VideoPlayer {
     // Jumps to the end: the loop-point event fires now and playback stops, looping or not.
     void Skip();
 
-    bool IsPrepared() const { return clip_.has_value(); }
+    bool IsPrepared() const { return clip_.has_value() || file_ != nullptr; }
     bool IsPlaying() const { return playing_; }
     bool IsPaused() const { return paused_; }
     void SetLooping(bool looping) { looping_ = looping; }
@@ -59,12 +61,14 @@ class VideoPlayer {
 
     double Time() const { return time_; }
     // 0 until prepared.
-    double Length() const { return clip_ ? clip_->Length() : 0.0; }
+    double Length() const { return clip_ ? clip_->Length() : file_ ? fileLength_ : 0.0; }
     // The current frame; nothing until prepared with a render device.
     Texture* TargetTexture() const { return texture_.get(); }
 
     // One track when the clip has a sound track (also with no audio device), else none.
-    int AudioTrackCount() const { return clip_ && clip_->HasAudio() ? 1 : 0; }
+    int AudioTrackCount() const {
+        return (clip_ && clip_->HasAudio()) || (file_ && file_->HasAudio()) ? 1 : 0;
+    }
     bool CanSetDirectAudioVolume() const { return true; }
     void SetDirectAudioVolume(int track, float volume);
     float GetDirectAudioVolume(int track) const;
@@ -77,6 +81,10 @@ class VideoPlayer {
 
   private:
     void FinishPrepare();
+    bool PrepareFile(std::string& error);
+    void ShowFileFrameAt(double seconds);
+    bool RewindFile();
+    void StartSound(std::shared_ptr<AudioClip> clip);
     void Start();
     void ReachEnd();
     void ShowFrame(int index);
@@ -88,6 +96,12 @@ class VideoPlayer {
     VideoLogSink log_;
     std::string folder_;
     std::optional<VideoClip> clip_;
+    std::unique_ptr<VideoFile> file_;
+    double fileLength_ = 0;
+    // The decoded frame due next, read one ahead so each update knows when to show it.
+    Image nextFrame_;
+    double nextFrameTime_ = 0;
+    bool fileFramesEnded_ = true;
     std::unique_ptr<Texture> texture_;
     std::shared_ptr<AudioClip> soundClip_;
     std::unique_ptr<AudioSource> sound_;

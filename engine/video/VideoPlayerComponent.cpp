@@ -80,6 +80,9 @@ double VideoPlayerComponent::length() const {
 Texture* VideoPlayerComponent::texture() const {
     return player_ ? player_->TargetTexture() : nullptr;
 }
+int VideoPlayerComponent::audioTrackCount() const {
+    return player_ ? player_->AudioTrackCount() : 0;
+}
 void VideoPlayerComponent::SetDirectAudioVolume(int track, float volume) {
     if (player_) player_->SetDirectAudioVolume(track, volume);
 }

@@ -11,7 +11,7 @@ namespace engine {
 class Texture;
 class VideoPlayer;
 
-// A scene object's video player: plays a clip folder under assets/ (see VideoClip) into a
+// A scene object's video player: plays a video file or clip folder under assets/ into a
 // texture (show it with a RawImage), with its sound, on unscaled time. With no render device
 // it only keeps time and raises its events.
 class VideoPlayerComponent : public Component {
@@ -28,7 +28,7 @@ class VideoPlayerComponent : public Component {
     VideoPlayerComponent();
     ~VideoPlayerComponent() override;
 
-    // An asset folder holding "clip.json".
+    // An asset path: a video file, or a folder holding "clip.json".
     void SetClip(const std::string& assetFolder);
     const std::string& clip() const { return clip_; }
     void Prepare();
@@ -43,6 +43,9 @@ class VideoPlayerComponent : public Component {
     double time() const;
     double length() const;
     Texture* texture() const;
+    // One track when the prepared clip has sound.
+    int audioTrackCount() const;
+    bool canSetDirectAudioVolume() const { return true; }
     void SetDirectAudioVolume(int track, float volume);
     float GetDirectAudioVolume(int track) const;
 

@@ -12,10 +12,10 @@ void LoadManager::Start() {
     gameLoader = GameLoader::Instance();
     if (gameLoader) {
         gameLoader->CanCompleted(false);
-        gameLoader->LoadSingleScene_Legacy(kMainSceneIndex);
+        gameLoader->LoadSingleScene_Legacy(sceneIndex);
     } else {
         engine::Log::Warning(kLogNoLoader);
-        gameObject().world().LoadSceneAsync(kMainSceneIndex);
+        gameObject().world().LoadSceneAsync(sceneIndex);
     }
     if (!GameManager::CallLoad()) GameManager::TStart().Detach();
 }

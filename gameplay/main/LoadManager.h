@@ -16,6 +16,8 @@ class LoadManager : public engine::Component {
         "LoadManager: no loading screen, loading the main scene at once";
 
     engine::Ref<GameLoader> gameLoader;
+    // The scene loaded behind the loading screen: the main scene, or the title scene first.
+    int sceneIndex = kMainSceneIndex;
 
     void Start() override;
 };

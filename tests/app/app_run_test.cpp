@@ -108,3 +108,19 @@ TEST_F(AppRunTest, ABadFlagStopsWithAnErrorBeforeTouchingTheDataFolder) {
 }
 
 }  // namespace
+
+// With --title the run stops at the title scene: the intro has played once (its flag is cleared),
+// the terms are still to be accepted, and the main scene never started.
+TEST_F(AppRunTest, TheTitleOptionOpensTheTitleSceneFirst) {
+    std::vector<std::string> args = Headless();
+    args.push_back("--title");
+    ASSERT_EQ(RunGame(args), 0);
+    engine::Files::SetDataDir(dir.Path().string());
+    engine::PlayerPrefs::Load();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Title_ShowVideoIntro", -1), 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Title_ShowEULA")) << "terms not yet accepted";
+    const std::string log = ReadAll(dir.File("zorvik.log"));
+    EXPECT_EQ(log.find(GameFlows::Main::MainManager::kLogStarted), std::string::npos);
+    EXPECT_EQ(log.find("[critical]"), std::string::npos);
+    EXPECT_EQ(log.find("UiManager.Instance."), std::string::npos) << "no refused open or switch";
+}

@@ -20,6 +20,7 @@
 #include "platform/store/LocalStoreConfig.h"
 #include "platform/store/LocalStoreDialog.h"
 #include "support/DeviceClock.h"
+#include "support/Pictures.h"
 #include "ui/ScreensFixture.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
@@ -57,13 +58,7 @@ class ScreensSmokeTest : public ScreensTest {
         picture = *renderer->lastCapture();
         const engine::Image& img = picture;
         // a drawn screen has many colours, spread over the picture
-        std::set<uint32_t> colours;
-        for (int y = 0; y < img.Height(); y += 7)
-            for (int x = 0; x < img.Width(); x += 7) {
-                engine::Rgba8 p = img.At(x, y);
-                colours.insert(static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
-            }
-        EXPECT_GT(colours.size(), 200u) << name << " looks blank";
+        EXPECT_GT(SampledColours(img), 200u) << name << " looks blank";
         const std::string path = outDir + "/" + name + ".png";
         EXPECT_TRUE(renderer->WriteCapture(path)) << path;
         EXPECT_TRUE(std::filesystem::exists(path));

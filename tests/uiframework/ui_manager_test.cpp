@@ -515,3 +515,28 @@ TEST_F(UiManagerInputTest, FailedLoadsGiveNothingAndAreLogged) {
 }
 
 }  // namespace
+
+// Requests for one reference that overlap share one catalogue load and get the one panel; an
+// unload afterwards lets the entry go, and a new load builds it again.
+TEST_F(UiManagerInputTest, OverlappingLoadsOfOneReferenceShareOneLoad) {
+    int builds = 0;
+    engine::Content::RegisterTemplate("Panels/Counted", [&builds](engine::Transform* parent) {
+        ++builds;
+        auto* node = engine::World::Current().CreateGameObject("Counted", parent);
+        node->AddComponent<LoadedMenu>();
+        return node;
+    });
+    auto first = ui->TLoadUi("Panels/Counted");
+    auto second = ui->TLoadUi("Panels/Counted");
+    for (int i = 0; i < 30 && !(first.IsCompleted() && second.IsCompleted()); ++i)
+        Frames(1);
+    ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
+    ASSERT_NE(first.Result(), nullptr);
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_EQ(builds, 1);
+    ui->UnloadUi("Panels/Counted");
+    Frames(1);
+    EXPECT_EQ(ui->GetPanel<LoadedMenu>(), nullptr);
+    EXPECT_NE(Load("Panels/Counted"), nullptr);
+    EXPECT_EQ(builds, 2);
+}

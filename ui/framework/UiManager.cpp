@@ -322,6 +322,29 @@ bool UiManager::BackKeyDown() const {
 
 engine::Task<UiPanelAbstract*> UiManager::TLoadUi(std::string assetReference) {
     if (assetReference.empty()) co_return nullptr;
+    // A second request while the first is loading waits for that one: two loads of one entry
+    // would build two panels and leave one catalogue load unreleased.
+    if (auto it = loadsInFlight_.find(assetReference); it != loadsInFlight_.end()) {
+        engine::TaskSource<UiPanelAbstract*> shared = it->second;
+        co_return co_await shared.Wait();
+    }
+    engine::TaskSource<UiPanelAbstract*> source;
+    loadsInFlight_.emplace(assetReference, source);
+    engine::Ref<UiManager> self(this);
+    UiPanelAbstract* panel = nullptr;
+    try {
+        panel = co_await LoadUiOnce(assetReference);
+    } catch (...) {
+        if (self) loadsInFlight_.erase(assetReference);
+        source.SetResult(nullptr);
+        throw;
+    }
+    if (self) loadsInFlight_.erase(assetReference);
+    source.SetResult(panel);
+    co_return panel;
+}
+
+engine::Task<UiPanelAbstract*> UiManager::LoadUiOnce(std::string assetReference) {
     if (auto it = referenceHandles_.find(assetReference); it != referenceHandles_.end()) {
         std::shared_ptr<engine::ContentHandle> loaded = it->second;
         if (loaded->IsDone() && loaded->Result()) {

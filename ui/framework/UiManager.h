@@ -150,6 +150,7 @@ class UiManager : public SingletonAbstract<UiManager> {
     void ArmSwitchTimeout(UiPanelAbstract* closing, float seconds);
     void DisarmSwitchTimeout();
     void OnSwitchTimeout();
+    engine::Task<UiPanelAbstract*> LoadUiOnce(std::string assetReference);
 
     bool isSwitching = false;
     bool isLock = false;
@@ -164,6 +165,7 @@ class UiManager : public SingletonAbstract<UiManager> {
     // The catalogue load of each reference, and the panel class each one turned out to hold.
     std::unordered_map<std::string, std::shared_ptr<engine::ContentHandle>> referenceHandles_;
     std::unordered_map<std::string, std::type_index> referenceTypes_;
+    std::unordered_map<std::string, engine::TaskSource<UiPanelAbstract*>> loadsInFlight_;
     std::unordered_map<std::type_index, UiAction> openActions;
     std::unordered_map<std::type_index, UiAction> closeActions;
 
