@@ -11,6 +11,7 @@
 #include "framework/speed/GameSpeedManager.h"
 #include "framework/time/DateTime.h"
 #include "gameplay/main/LoadManager.h"
+#include "monetisation/googleplay/GooglePlayReview.h"
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "monetisation/iap/IAPManager.h"
 #include "platform/notification/LocalNotificationService.h"
@@ -58,6 +59,8 @@ void BuildPlugins(engine::World& world) {
     // Persistent by itself.
     world.CreateGameObject("GooglePlayUpdate")
         ->AddComponent<MyManager::Platforms::GooglePlays::GooglePlayUpdate>();
+    world.CreateGameObject("GooglePlayReview")
+        ->AddComponent<MyManager::Platforms::GooglePlays::GooglePlayReview>();
 }
 
 void BuildGameManager(engine::World& world) {
