@@ -148,9 +148,9 @@ UiPopupRatePanel* UiPopupRatePanel::Build(engine::GameObject* parent) {
         panel->starBts[static_cast<size_t>(i)] = star;
     }
     auto* hint = UiKit::Label(rate, "Highlight", "5 stars make our day!", 28, UiKit::kInkSoft);
-    UiKit::Place(&hint->gameObject(), {0.5f, 0}, {600, 60}, {0, 110});
+    UiKit::Place(&hint->gameObject(), {0.5f, 0}, {600, 60}, {0, 150});
     auto* later = UiKit::TextButton(rate, "LaterBt", "button_grey", "Later", 36);
-    UiKit::Place(&later->gameObject(), {0.5f, 0}, {220, 84}, {0, 40});
+    UiKit::Place(&later->gameObject(), {0.5f, 0}, {220, 84}, {0, 70});
     later->onClick.AddListener([panel] { panel->OnClick_BackBt(); });
 
     auto* thanks = UiKit::Node(window, "ThankPanel");

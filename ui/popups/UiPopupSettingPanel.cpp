@@ -90,10 +90,10 @@ UiPopupSettingPanel* UiPopupSettingPanel::Build(engine::GameObject* parent) {
     eyeCare->onValueChangeInt.AddListener([panel](int v) { panel->OnEyeCareSetting_ValueChange(v); });
 
     auto* theme = UiKit::TextButton(window, "ThemeBt", "button_purple", "Themes", 38);
-    UiKit::Place(&theme->gameObject(), {0.5f, 1}, {300, 96}, {-160, -700});
+    UiKit::Place(&theme->gameObject(), {0.5f, 1}, {270, 96}, {-145, -700});
     theme->onClick.AddListener([panel] { panel->OnClick_ThemeBt(); });
     auto* contact = UiKit::TextButton(window, "ContactUsBt", "button_blue", "Contact Us", 34);
-    UiKit::Place(&contact->gameObject(), {0.5f, 1}, {300, 96}, {160, -700});
+    UiKit::Place(&contact->gameObject(), {0.5f, 1}, {270, 96}, {145, -700});
     contact->onClick.AddListener([panel] { panel->OnClick_ContactUsBt(); });
 
     auto* close = UiKit::TextButton(window, "CloseBt", "button_green", "OK", 44);

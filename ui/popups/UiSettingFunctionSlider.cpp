@@ -89,7 +89,8 @@ UiSettingFunctionSlider* UiSettingFunctionSlider::BuildRow(engine::GameObject* p
     using MyManager::GameUI::UiKit;
     auto* row = UiKit::Node(parent, name);
     UiKit::Place(row, {0.5f, 1}, {560, 96}, {0, y});
-    UiKit::Icon(row, "Glyph", glyph, {64, 64}, {0, 0.5f}, {52, 0});
+    // the glyphs are white: inked, they read on the cream window
+    UiKit::Icon(row, "Glyph", glyph, {64, 64}, {0, 0.5f}, {52, 0})->color = UiKit::kInkSoft;
     auto* label =
         UiKit::Label(row, "Caption", caption, 32, UiKit::kInk, true, engine::ui::Text::Alignment::MiddleLeft);
     UiKit::Place(&label->gameObject(), {0, 0.5f}, {260, 80}, {100, 0}, {0, 0.5f});
