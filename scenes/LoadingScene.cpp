@@ -11,6 +11,7 @@
 #include "framework/speed/GameSpeedManager.h"
 #include "framework/time/DateTime.h"
 #include "gameplay/main/LoadManager.h"
+#include "monetisation/ads/GDPRScript.h"
 #include "monetisation/googleplay/GooglePlayReview.h"
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "monetisation/iap/IAPManager.h"
@@ -56,6 +57,8 @@ void BuildPlugins(engine::World& world) {
     auto* notifications =
         Child<MyManager::Plugin::Notification::NotificationManager>(world, root, "NotificationManager");
     notifications->LoadAuthored(MyManager::Plugin::Notification::NotificationManager::kAuthoredAsset);
+    // Consent is asked on the first scene, and advertising comes up after it, once per run.
+    Child<Orvane::MonetSystem::GDPRScript>(world, root, "GDPRScript");
     // Persistent by itself.
     world.CreateGameObject("GooglePlayUpdate")
         ->AddComponent<MyManager::Platforms::GooglePlays::GooglePlayUpdate>();

@@ -46,9 +46,10 @@ void BuildCore(engine::World& world) {
     Add<InventoryManager>(world, "InventoryManager")->inventoryAsset = InventoryAsset::Load();
     Add<RewardedManager>(world, "RewardedManager");
     Add<FinanceManager>(world, "FinanceManager");
-    Add<JigsawManager>(world, "JigsawManager");
+    Add<JigsawManager>(world, "JigsawManager")->jigsawAsset = JigsawAsset::Load();
     Add<UnlimitedRewardsManager>(world, "UnlimitedRewardsManager");
-    Add<DailyChallengeManager>(world, "DailyChallengeManager");
+    // The first month of the month content (tools/levelgen/dailygen.py).
+    Add<DailyChallengeManager>(world, "DailyChallengeManager")->startDateTimeStr = "01/07/2026";
     Add<ThemeManager>(world, "ThemeManager");
     Add<ChestManager>(world, "ChestManager");
 }

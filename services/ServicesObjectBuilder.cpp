@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "platform/sdk/SdkPump.h"
 #include "services/adjust/AdjustManager.h"
+#include "services/analytics/InstallId.h"
 #include "services/analytics/Tracker.h"
 #include "services/analytics/TrackerController.h"
 #include "services/facebook/FacebookManager.h"
@@ -40,6 +41,8 @@ ServicesObjects ServicesObjectBuilder::Build(engine::World& world) {
     o.adjustManager = Child<Plugin::MAdjust::AdjustManager>(world, root, "AdjustManager");
     o.sdkPump = Child<platform::sdk::SdkPump>(world, root, "SdkPump");
     ::Analytics::Tracker::InstallFrameworkBridge();
+    // Known before the first event of a fresh install, not only from the main scene's user id on.
+    ::Analytics::InstallId::Get();
     return o;
 }
 

@@ -6,7 +6,7 @@ PKGS=(
   imagemagick librsvg2-bin
   sox libsox-fmt-all
   fonts-comfortaa fonts-dejavu-core
-  python3
+  python3 python3-pil
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -56,8 +56,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         }
         if (level >= s.printLevel) s.console->log(ToSpd(level), "{}", text);
         if (s.file) {
+            // Written through at once: the lines just before a hang or a kill are the ones looked for.
             s.file->log(ToSpd(level), "{}", text);
-            if (level >= LogLevel::Warning) s.file->flush();
+            s.file->flush();
         }
         listeners = s.listeners;
     }
@@ -84,14 +85,20 @@ bool Log::RunGuarded(const std::function<void()>& action, std::string_view label
     return false;
 }
 
-void Log::OpenFile(const std::string& folder) {
+void Log::OpenFile(const std::string& folder, size_t maxFileBytes, size_t keptFiles) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(folder + "/zorvik.log", true);
+        if (s.file) s.file->flush();
+        s.file.reset();
+        // Appends: the runs before this one stay, the oldest dropped once the files are full.
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder + "/" + kFileName,
+                                                                           maxFileBytes, keptFiles, false);
         s.file = std::make_shared<spdlog::logger>("zorvik_file", sink);
         s.file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         s.file->set_level(spdlog::level::trace);
+        s.file->info("{}", kRunStarted);
+        s.file->flush();
     } catch (const std::exception& e) {
         s.file.reset();
         if (s.console) s.console->warn("log file could not be opened: {}", e.what());

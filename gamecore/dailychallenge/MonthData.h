@@ -3,12 +3,37 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/data/JsonFieldReader.h"
+#include "framework/data/JsonFieldWriter.h"
+#include "gamecore/dailychallenge/CupData.h"
 #include "gamecore/dailychallenge/DayData.h"
 
-// Placeholder of the month record: the day list the gameplay counts in. The daily-challenge
-// issue completes it (trophies, its record file).
+// The calendar of one month, saved as its own record: one entry per day (index = day - 1) and one
+// per trophy.
 class MonthData {
   public:
+    static constexpr int kTrophyCount = 5;
+
+    // The month's first day at midnight, as ticks.
     int64_t dateTimeTicks = 0;
     std::vector<DayData> dayDatas;
+    std::vector<CupData> cupDatas;
+
+    int64_t DateTimeTicks() const { return dateTimeTicks; }
+    std::vector<DayData>& DayDatas() { return dayDatas; }
+    std::vector<CupData>& CupDatas() { return cupDatas; }
+
+    // The month record of the daily-challenge manager; none without one.
+    static MonthData* Instance();
+
+    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const {
+        w.Write("dateTimeTicks", dateTimeTicks);
+        w.Write("dayDatas", dayDatas);
+        w.Write("cupDatas", cupDatas);
+    }
+    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
+        r.Read("dateTimeTicks", dateTimeTicks);
+        r.Read("dayDatas", dayDatas);
+        r.Read("cupDatas", cupDatas);
+    }
 };

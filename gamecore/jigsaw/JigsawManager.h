@@ -3,28 +3,36 @@
 #include <memory>
 
 #include "framework/core/SingletonAbstract.h"
+#include "gamecore/jigsaw/JigsawAsset.h"
 #include "gamecore/jigsaw/JigsawData.h"
 #include "gamecore/jigsaw/JigsawInfo.h"
 
-// Placeholder of the picture-puzzle manager: only the late start of the core start-up, which takes its
-// sub-record from the player record (made when absent). Its own issue completes it (picture list, fragment
-// counts).
+// The picture-puzzle collection: the picture list and the player's progress. One fragment opens
+// per level played; fragments fill the pictures in order, picture after picture.
 class JigsawManager : public SingletonAbstract<JigsawManager> {
   public:
+    std::shared_ptr<JigsawAsset> jigsawAsset;
+
     void LateStart() override;
+    void ResetData() {}
 
     ::JigsawData* JigsawData() const { return jigsawData.get(); }
-    // The picture list is the picture-puzzle issue's: none yet.
-    int TotalPicturesCount() const { return 0; }
-    const JigsawInfo* GetJigsawInfo(int /*pictureIndex*/) const { return nullptr; }
-    // Opens the picture fragments the reached level earns; nothing to open until the pictures exist.
-    void SetUnlockFragmentCount(int playLevel) { lastPlayLevel = playLevel; }
-    int LastUnlockPlayLevel() const { return lastPlayLevel; }
+    int TotalPicturesCount() const { return totalPicturesCount; }
+    int TotalFragmentsCount() const { return totalFragmentsCount; }
+    // The picture, or none outside the list.
+    const JigsawInfo* GetJigsawInfo(int pictureIndex) const;
+    // The picture that holds `fragmentIndex` fragments in total (the last one past the end).
+    int GetPictureIndex(int fragmentIndex) const;
+    // Fragments of all pictures before this one.
+    int GetStartPictureFragmentIndex(int pictureIndex) const;
+    // Opens fragments up to this count; progress never goes back.
+    void SetUnlockFragmentCount(int fragmentCount);
 
   protected:
     void LateAwake() override {}
 
   private:
     std::shared_ptr<::JigsawData> jigsawData;
-    int lastPlayLevel = 0;
+    int totalPicturesCount = 0;
+    int totalFragmentsCount = 0;
 };

@@ -10,6 +10,7 @@
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/GameCoreData.h"
 #include "gamecore/dailychallenge/DailyChallengeManager.h"
+#include "gameplay/board/LevelStruct.h"
 #include "gameplay/controller/GameplayLevelController.h"
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsManager.h"
@@ -26,12 +27,21 @@ namespace {
 DayData* DayOf(std::chrono::year_month_day date) {
     auto* daily = DailyChallengeManager::Instance();
     if (!daily || !date.ok()) return nullptr;
-    MonthData* month = daily->GetMonthData(date);
-    const unsigned day = static_cast<unsigned>(date.day());
-    if (!month || day == 0 || day > month->dayDatas.size()) return nullptr;
-    return &month->dayDatas[day - 1];
+    daily->GetMonthData(date);
+    return daily->GetDayData(DailyChallengeManager::ToDateTime(date));
 }
 }  // namespace
+
+void GameplayController::LateAwake() {
+    // Month content is checked by the same parser as the shipped levels before a day offers it.
+    DailyChallengeManager::SetLevelCheck([](const std::string& text) -> std::optional<std::string> {
+        try {
+            return LevelStruct::Parse(text).RefusalReason();
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+    });
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -145,7 +155,10 @@ void GameplayController::StartGame() {
         if (gameplayData)
             if (GameplayLevelData* entry = gameplayData->LevelData(levelIndex)) ++entry->playTimeCount;
     } else if (type == Type::DailyChallenged && main) {
-        if (DayData* day = DayOf(main->DailyChallengeDate())) ++day->playCount;
+        if (auto* daily = DailyChallengeManager::Instance()) {
+            daily->GetMonthData(main->DailyChallengeDate());
+            daily->IncreasePlayCount(main->DailyChallengeDate());
+        }
     }
     canShowAdsInGame = Orvane::MonetSystem::AdsManager::Instance()->CheckShowAdsInGame();
     pauseTime = false;

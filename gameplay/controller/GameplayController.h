@@ -89,7 +89,7 @@ class GameplayController : public SingletonAbstract<GameplayController>,
     static constexpr const char* kLogStartWithoutLevel = "StartGame: no level was created";
 
   protected:
-    void LateAwake() override {}
+    void LateAwake() override;
 
   private:
     bool BuildLevel(const std::optional<std::string>& text, const std::string& origin);

@@ -1,5 +1,8 @@
 #include "services/gameanalytics/GameAnalyticsManager.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "engine/core/Log.h"
 #include "services/adjust/AdjustManager.h"
 #include "services/analytics/AnalyticsText.h"
@@ -91,7 +94,25 @@ void GameAnalyticsManager::LogEvent(const std::string& event_Name, const Paramet
     FirebaseAnalyticsController::LogEvent(event_Name, parameters);
     stringBuilder.clear();
     stringBuilder.append("LogEvent: event_Name: ").append(event_Name).append("\n");
-    stringBuilder.append("parameters: ").append(kParameterListText);
+    // Each entry with its value: the log is where a freeze or a wrong event is looked for.
+    stringBuilder.append("parameters: ");
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (i > 0) stringBuilder.append(", ");
+        const auto& entry = parameters[i];
+        if (!entry) {
+            stringBuilder.append(kMissingParameterText);
+            continue;
+        }
+        stringBuilder.append(entry->name).append(": ");
+        std::visit(
+            [](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                    stringBuilder.append(v);
+                else
+                    stringBuilder.append(AnalyticsText::Of(v));
+            },
+            entry->value);
+    }
     Flush();
 }
 

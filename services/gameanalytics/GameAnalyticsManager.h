@@ -46,7 +46,8 @@ class GameAnalyticsManager {
     static constexpr const char* kNoUserId = "n/a";
     static constexpr const char* kHiddenUserId = "(install id)";
     // What a parameter list shows in the echo: its type, not its entries.
-    static constexpr const char* kParameterListText = "platform::analytics::Parameter[]";
+    // Shown in the echo of a parameter list for an entry that is missing (the event is dropped).
+    static constexpr const char* kMissingParameterText = "(missing)";
 
   private:
     static void EchoEvent(const std::string& event_Name);

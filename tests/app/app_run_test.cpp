@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
 #include "framework/data/DataUtilities.h"
 #include "framework/settings/GameSettingData.h"
 #include "gamecore/GameCoreData.h"
+#include "gamecore/dailychallenge/DailyChallengeManager.h"
 #include "gameplay/main/MainManager.h"
 #include "support/GameProcess.h"
 #include "support/TempDir.h"
@@ -43,7 +45,15 @@ class AppRunTest : public ::testing::Test {
 };
 
 TEST_F(AppRunTest, AHeadlessRunFromAnEmptyFolderReachesTheMainSceneAndSavesEveryRecord) {
+    // Only the consent answer of a player who agreed: analytics are collected from the first event.
+    std::ofstream(dir.File("ads_consent.json")) << R"({"answer": "personalised"})"
+                                                << "\n";
+    const std::string monthBefore = DailyChallengeManager::GetFileName(MyManager::DateTime::Now());
     ASSERT_EQ(RunGame(Headless()), 0);
+    // The current month's calendar, read like every record (a run across midnight may make the next).
+    std::string month = DailyChallengeManager::GetFileName(MyManager::DateTime::Now());
+    if (!std::filesystem::exists(dir.Path() / (month + ".data"))) month = monthBefore;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / (month + ".data"))) << month;
     for (const char* name :
          {"GameSettingData.data", "GameRemoteData.data", "GameRemoteAdConfig.data", "GameCoreData.data"})
         EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
@@ -58,9 +68,33 @@ TEST_F(AppRunTest, AHeadlessRunFromAnEmptyFolderReachesTheMainSceneAndSavesEvery
     EXPECT_FALSE(first["userName"].get<std::string>().empty());
     engine::Files::SetDataDir(dir.Path().string());
     EXPECT_TRUE(DataUtilities::LoadData<GameCoreData>("GameCoreData").IsCompleted());
+    auto monthRecord = DataUtilities::LoadData<MonthData>(month);
+    ASSERT_TRUE(monthRecord.IsCompleted()) << month;
+    EXPECT_EQ(monthRecord.TakeData()->cupDatas.size(), 5u);
+    EXPECT_NE(ReadAll(dir.File("prefs.json")).find(month + ".backup"), std::string::npos);
+
+    // Every event of the first start, the very first included, carries the install's id.
+    {
+        std::istringstream lines(ReadAll(dir.File("analytics.jsonl")));
+        std::string line, id;
+        int events = 0;
+        while (std::getline(lines, line)) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            ASSERT_TRUE(j.is_object()) << line;
+            if (events++ == 0) id = j.value("install_id", "");
+            EXPECT_EQ(j.value("install_id", ""), id) << line;
+        }
+        EXPECT_GT(events, 0);
+        EXPECT_EQ(id.size(), 36u) << "the first event's install id";
+    }
 
     // A second run takes the records back instead of making new ones.
     ASSERT_EQ(RunGame(Headless()), 0);
+    // and keeps the first run's log
+    const std::string both = ReadAll(dir.File("zorvik.log"));
+    EXPECT_LT(both.find(engine::Log::kRunStarted), both.rfind(engine::Log::kRunStarted));
+    EXPECT_LT(both.find(GameFlows::Main::MainManager::kLogStarted),
+              both.rfind(GameFlows::Main::MainManager::kLogStarted));
     const auto second = Settings();
     ASSERT_TRUE(second.is_object());
     EXPECT_EQ(second["userName"], first["userName"]);

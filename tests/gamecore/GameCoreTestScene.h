@@ -78,7 +78,7 @@ class GameCoreTest : public AnalyticsTest {
         inventory->inventoryAsset = InventoryAsset::Load();
         rewarded = Add<RewardedManager>("RewardedManager");
         finance = Add<FinanceManager>("FinanceManager");
-        Add<JigsawManager>("JigsawManager");
+        Add<JigsawManager>("JigsawManager")->jigsawAsset = JigsawAsset::Load();
         Add<UnlimitedRewardsManager>("UnlimitedRewardsManager");
         Add<DailyChallengeManager>("DailyChallengeManager");
         Add<ThemeManager>("ThemeManager");

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "framework/app/GameManager.h"
 #include "gamecore/finance/UiEffectFinanceCollect.h"
+#include "gamecore/finance/UiEffectFinanceCollectObjScr.h"
 #include "tests/gamecore/GameCoreTestScene.h"
 
 namespace {
@@ -151,21 +152,89 @@ TEST_F(FinanceTest, WithoutTheCoinFlyEffectTheDisplayJumpsAtOnce) {
     EXPECT_EQ(Element(FinanceType::Coin).DisplayValue(), 10);
 }
 
-TEST_F(FinanceTest, WithTheCoinFlyEffectTheEventCarriesTheFinalValueWhileTheDisplayStartsOld) {
-    StartCore();
-    Add<UiEffectFinanceCollect>("UiEffectFinanceCollect");
-    finance->IncreaseFinance(FinanceType::Coin, 5);
-    int displayAtEvent = -1;
-    auto probe = FinanceManager::OnIncreaseFinance.Subscribe(
-        [&](FinanceType, int, int, int) { displayAtEvent = Element(FinanceType::Coin).DisplayValue(); });
-    displayed.clear();
-    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 10, engine::Vec3{1, 2, 3});
-    EXPECT_EQ(increased.back(), (Change{FinanceType::Coin, 10, 5, 15}));
-    EXPECT_EQ(displayAtEvent, 5);
-    EXPECT_EQ(Coins(), 15);
-    // The effect brings the display to the final balance.
-    EXPECT_EQ(displayed.back(), (std::pair<FinanceType, int>{FinanceType::Coin, 15}));
-    EXPECT_EQ(Element(FinanceType::Coin).DisplayValue(), 15);
+// --- coin-fly effect
+
+class CoinFlyTest : public FinanceTest {
+  protected:
+    void SetUp() override {
+        FinanceTest::SetUp();
+        StartCore();
+        auto* node = world->CreateGameObject("UiEffectFinanceCollect");
+        start = world->CreateGameObject("Start", &node->transform());
+        end = world->CreateGameObject("End", &node->transform());
+        end->transform().SetPosition({300, 400, 0});
+        effect = node->AddComponent<UiEffectFinanceCollect>();
+        effect->startPosition_Trans = start;
+        effect->endPosition_Trans = end;
+        effect->effectFinanceCollectObj_Prf = [this](engine::GameObject* parent) {
+            ++made;
+            return world->CreateGameObject("Icon", &parent->transform())
+                ->AddComponent<UiEffectFinanceCollectObjScr>();
+        };
+        finance->IncreaseFinance(FinanceType::Coin, 5);
+        displayed.clear();
+    }
+    int Display() { return Element(FinanceType::Coin).DisplayValue(); }
+    UiEffectFinanceCollect* effect = nullptr;
+    engine::GameObject* start = nullptr;
+    engine::GameObject* end = nullptr;
+    int made = 0;
+};
+
+TEST_F(CoinFlyTest, TheCounterRisesIconByIconAndTheLastSetsTheBalance) {
+    struct Case {
+        int amount;
+        int count;
+    };
+    for (const Case c : {Case{10, 15}, Case{0, 15}, Case{47, 15}, Case{3, 1}}) {
+        SCOPED_TRACE(c.amount);
+        effect->effectCount = c.count;
+        const int old = Coins();
+        displayed.clear();
+        finance->IncreaseFinanceWithEffect(FinanceType::Coin, c.amount, engine::Vec3{1, 2, 3});
+        EXPECT_EQ(Coins(), old + c.amount) << "the balance changes at once";
+        EXPECT_EQ(Display(), old) << "the counter waits for the icons";
+        Seconds(3);
+        // an icon that lands after its burst's last one adds nothing
+        ASSERT_FALSE(displayed.empty());
+        EXPECT_LE(displayed.size(), static_cast<size_t>(c.count));
+        for (size_t i = 1; i < displayed.size(); ++i)
+            EXPECT_GE(displayed[i].second, displayed[i - 1].second);
+        for (auto& shown : displayed)
+            EXPECT_LE(shown.second, old + c.amount);
+        EXPECT_EQ(displayed.back().second, old + c.amount);
+        EXPECT_EQ(effect->LastCollectObjActive(), 0);
+    }
+    EXPECT_EQ(made, 15) << "landed icons are used again";
+}
+
+TEST_F(CoinFlyTest, OverlappingBurstsEndOnTheTrueBalanceInWhateverOrderTheyLand) {
+    effect->effectCount = 1;
+    effect->delayEffectDuration = {1.0f, 1.0f};
+    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 10);  // lands last
+    effect->delayEffectDuration = {0.01f, 0.01f};
+    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 20);
+    Seconds(0.8);
+    EXPECT_EQ(Display(), 35) << "the second burst landed first";
+    Seconds(2);
+    EXPECT_EQ(Display(), 35) << "the first burst's own final value is lower than the balance";
+
+    effect->effectCount = 15;
+    effect->delayEffectDuration = {0.02f, 0.06f};
+    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 10);
+    finance->IncreaseFinanceWithEffect(FinanceType::Coin, 10);
+    Seconds(3);
+    EXPECT_EQ(Display(), 55);
+    EXPECT_GT(effect->PoolSize(), 15u) << "the pool grew for the second burst";
+}
+
+TEST_F(CoinFlyTest, NoIconsPerBurstShowsTheNewBalanceAtOnce) {
+    for (int count : {0, -3}) {
+        effect->effectCount = count;
+        finance->IncreaseFinanceWithEffect(FinanceType::Coin, 10);
+        EXPECT_EQ(Display(), Coins());
+        EXPECT_EQ(effect->LastCollectObjActive(), 0);
+    }
 }
 
 TEST_F(FinanceTest, DisplayOperationsChangeOnlyTheShownBalance) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -23,16 +24,23 @@ class LevelBot {
              Gameplays::Zorvik::GameplayController& controller, engine::Camera& camera, double dt)
         : world_(world), main_(main), controller_(controller), camera_(camera), dt_(dt) {}
 
-    Outcome Play(int maxTaps = 2000) {
+    // How a tap reaches the game; by default straight to the controller. A tap may step frames.
+    using TapAt = std::function<void(engine::Vec3 worldPoint)>;
+    void SetTap(TapAt tap) { tap_ = std::move(tap); }
+
+    Outcome Play(int maxTaps = 2000) { return Run(maxTaps, false); }
+    // Fills the tray on purpose: never a third of a kind while another tile is free.
+    Outcome Lose(int maxTaps = 2000) { return Run(maxTaps, true); }
+
+  private:
+    Outcome Run(int maxTaps, bool losing) {
         auto& level = *controller_.levelController;
         for (int taps = 0; taps < maxTaps; ++taps) {
             Settle();
             if (main_.IsEnding() || main_.IsEnded()) break;
-            Gameplays::Zorvik::TileScr* pick = Choose(level);
+            Gameplays::Zorvik::TileScr* pick = losing ? ChooseToLose(level) : Choose(level);
             if (!pick) return Outcome::Stuck;
-            engine::Vec2 screen = camera_.WorldToScreenPoint(pick->trans->position());
-            controller_.OnPointerDown(screen);
-            controller_.OnPointerUp();
+            Tap(pick->trans->position());
             if (!pick->isPickedup) return Outcome::Stuck;  // the tap missed its tile
         }
         Settle();
@@ -43,7 +51,33 @@ class LevelBot {
                                                                         : Outcome::LostTray;
     }
 
-  private:
+    void Tap(engine::Vec3 point) {
+        if (tap_) {
+            tap_(point);
+            return;
+        }
+        controller_.OnPointerDown(camera_.WorldToScreenPoint(point));
+        controller_.OnPointerUp();
+    }
+
+    Gameplays::Zorvik::TileScr* ChooseToLose(Gameplays::Zorvik::GameplayLevelController& level) {
+        std::map<int, int> tray;
+        for (auto* t : level.tileScrs_Pickedups)
+            ++tray[Kind(t)];
+        Gameplays::Zorvik::TileScr* best = nullptr;
+        int bestCost = 0;
+        for (auto* t : level.tileScrs) {
+            if (!t->isSelectable || !t->IsOnBoard()) continue;
+            const int kind = Known(t) ? Kind(t) : kJoker - 1;
+            int cost = kind == kJoker ? 100 : kind == kJoker - 1 ? 5 : 10 * tray[kind];
+            if (!best || cost < bestCost) {
+                best = t;
+                bestCost = cost;
+            }
+        }
+        return best;
+    }
+
     static constexpr int kJoker = -1;
     // How full the tray may get before a new single hurts, by tray length after the tap.
     static constexpr int kSinglePenalty[9] = {0, 0, 4, 12, 30, 80, 250, 1000000, 1000000};
@@ -161,6 +195,7 @@ class LevelBot {
     Gameplays::Zorvik::GameplayController& controller_;
     engine::Camera& camera_;
     double dt_;
+    TapAt tap_;
     std::map<int, int> counts_;
     std::map<int, int> freeCounts_;
     int trayJokers_ = 0;

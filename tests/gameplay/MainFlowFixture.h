@@ -234,7 +234,7 @@ class MainFlowTest : public WorldTest {
         originalAssets = engine::Resources::AssetsDir();
         assetsDir = dataDir + "/assets";
         fs::create_directories(assetsDir + "/Zorvik/levels 1New");
-        for (const char* name : {"data", "tiles", "themes", "effects", "ui", "sounds", "fonts"})
+        for (const char* name : {"data", "tiles", "themes", "effects", "ui", "sounds", "fonts", "pictures"})
             if (fs::exists(fs::path(originalAssets) / name))
                 fs::create_directory_symlink(fs::path(originalAssets) / name, fs::path(assetsDir) / name);
         engine::Resources::SetAssetsDir(assetsDir);
@@ -249,7 +249,7 @@ class MainFlowTest : public WorldTest {
         Add<InventoryManager>("InventoryManager")->inventoryAsset = InventoryAsset::Load();
         Add<RewardedManager>("RewardedManager");
         Add<FinanceManager>("FinanceManager");
-        Add<JigsawManager>("JigsawManager");
+        Add<JigsawManager>("JigsawManager")->jigsawAsset = JigsawAsset::Load();
         Add<UnlimitedRewardsManager>("UnlimitedRewardsManager");
         Add<DailyChallengeManager>("DailyChallengeManager");
         Add<ThemeManager>("ThemeManager");

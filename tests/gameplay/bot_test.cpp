@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "GameplayFixture.h"
@@ -36,6 +38,26 @@ class BotTest : public GameplayTest {
             LevelBot bot(*world, *main, *controller, *objects.camera, kBotDt);
             auto outcome = bot.Play();
             EXPECT_NE(outcome, LevelBot::Outcome::Stuck) << "level " << number << " deal " << deal;
+            wins += outcome == LevelBot::Outcome::Won;
+            main->ClearLevel();
+            world->StepFrames(1, kBotDt);
+        }
+        return wins;
+    }
+    // Wins out of `deals` deals of one day level of the month content.
+    int PlayDailyLevel(const std::string& text, std::chrono::year_month_day date, int deals, uint64_t seed) {
+        int wins = 0;
+        for (int deal = 0; deal < deals; ++deal) {
+            engine::Random::InitState(seed * 1000 + static_cast<uint64_t>(deal));
+            if (!main->CreateDailyChallengeLevel(text, date)) {
+                ADD_FAILURE() << "day level refused: " << text.substr(0, 60);
+                return 0;
+            }
+            main->StartGame();
+            world->StepSeconds(0.6, kBotDt);
+            LevelBot bot(*world, *main, *controller, *objects.camera, kBotDt);
+            auto outcome = bot.Play();
+            EXPECT_NE(outcome, LevelBot::Outcome::Stuck) << "day level deal " << deal;
             wins += outcome == LevelBot::Outcome::Won;
             main->ClearLevel();
             world->StepFrames(1, kBotDt);
@@ -86,4 +108,35 @@ TEST_F(BotTest, WinsTheEarlyLevelsAndReportsWinRatesByBand) {
                         100 * worst);
     }
     std::printf("%d seeded deals per level, taps only, through the game's own rules.\n", deals);
+}
+
+// The day levels of the month content stand at mid-game difficulty: the careful player wins most of
+// them, but not nearly all like an early level (ZORVIK_BOT_ALL=1 plays every day).
+TEST_F(BotTest, DayLevelsOfTheMonthContentAreOfMidGameDifficulty) {
+    const bool all = EnvInt("ZORVIK_BOT_ALL", 0) != 0;
+    const int deals = std::max(1, EnvInt("ZORVIK_BOT_DEALS", 2));
+    int played = 0, wins = 0;
+    uint64_t seed = 0;
+    for (int year = 2026; year <= 2029; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            char name[32];
+            std::snprintf(name, sizeof name, "data/daily/%04d-%02d.json", year, month);
+            std::ifstream in(originalAssets + "/" + name);
+            if (!in) continue;
+            const auto asset = nlohmann::json::parse(in);
+            const auto& levels = asset.at("textAssets");
+            for (size_t day = 0; day < levels.size(); ++day) {
+                if (!all && (month % 3 != 0 || day % 6 != 0)) continue;
+                const std::chrono::year_month_day date{std::chrono::year{year},
+                                                       std::chrono::month{static_cast<unsigned>(month)},
+                                                       std::chrono::day{static_cast<unsigned>(day + 1)}};
+                wins += PlayDailyLevel(levels[day].get<std::string>(), date, deals, ++seed);
+                played += deals;
+            }
+        }
+    ASSERT_GT(played, 0);
+    const double rate = static_cast<double>(wins) / played;
+    std::printf("day levels: %d deals, bot win rate %.1f %%\n", played, 100 * rate);
+    EXPECT_GE(rate, 0.55);
+    EXPECT_LE(rate, 0.97);
 }

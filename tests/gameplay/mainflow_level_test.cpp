@@ -97,7 +97,7 @@ TEST_F(MainFlowLevelTest, ALevelPlayedThroughTheFlowToAWinRecordsAndShowsTheWinS
     EXPECT_TRUE(result.unlockNewLevel);
     EXPECT_EQ(Progress().HighestLevelIndex(), 1);
     EXPECT_EQ(GameSettingData::Game_PlayLevel(), Progress().fakeLevelIndex + 1);
-    EXPECT_EQ(ChestManager::Instance()->LevelChestIncreases(), 1);
+    EXPECT_EQ(ChestData::Instance()->levelChest_Amount, 1);
     EXPECT_TRUE(std::filesystem::exists(CoreRecord())) << "the end of a level saves the player record";
 
     auto levels = Events("level_status");

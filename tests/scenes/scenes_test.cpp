@@ -19,6 +19,7 @@
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/ScreenInterfaces.h"
+#include "platform/ads/LocalConsentStore.h"
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
 #include "ui/framework/UiManager.h"
@@ -32,8 +33,16 @@ class ScenesTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        // A player who has consented: a declined consent collects no analytics at all.
+        platform::ads::LocalConsentStore::ResetRun();
+        platform::ads::LocalConsentStore::Store(platform::ads::LocalConsentStore::Answer::Personalised,
+                                                false);
         GameScenes::Register(*world);
         world->LoadScene(GameScenes::kLoadingIndex);
+    }
+    void TearDown() override {
+        WorldTest::TearDown();
+        platform::ads::LocalConsentStore::ResetRun();
     }
     bool InMainScene() const {
         return world->activeScene() && world->activeScene()->name() == GameScenes::kMain;
@@ -83,6 +92,7 @@ TEST_F(ScenesTest, ClosingTheWindowSavesThePlayerRecord) {
 // The whole game on its real scenes and local services: level 1 played through taps leaves the
 // start-up events and "level_status" as well-formed lines in analytics.jsonl.
 TEST_F(ScenesTest, APlayedLevelReachesTheAnalyticsFile) {
+    engine::LogCapture log;
     Seconds(6);
     MainManager* main = MainManager::Instance();
     ASSERT_TRUE(main && main->IsInitialized());
@@ -109,6 +119,11 @@ TEST_F(ScenesTest, APlayedLevelReachesTheAnalyticsFile) {
     }
     EXPECT_TRUE(opening);
     EXPECT_EQ(actions, (std::vector<std::string>{"_start", "_end"}));
+    // The log shows what was sent.
+    EXPECT_TRUE(
+        log.Contains("LogEvent: event_Name: level_status\nparameters: action_type: _start, level: 1, "
+                     "number_time_play: 1"));
+    EXPECT_TRUE(log.Contains("result: _win"));
 }
 
 }  // namespace

@@ -56,15 +56,18 @@ TEST_F(GameAnalyticsManagerTest, UserPropertyNeedsBothTexts) {
     EXPECT_TRUE(log.Contains("SetUserProperty: property_Name: user_type\nproperty: 3"));
 }
 
-TEST_F(GameAnalyticsManagerTest, AParameterListWithAMissingEntryIsEchoedButNotSent) {
+TEST_F(GameAnalyticsManagerTest, AParameterListIsEchoedWithItsValuesAndNotSentWithAMissingEntry) {
     engine::LogCapture log;
     GameAnalyticsManager::LogEvent("ad_revenue_with_threshold", {Parameter("currency", "USD"), std::nullopt});
     EXPECT_TRUE(cloud->events.empty());
-    EXPECT_TRUE(log.Contains("LogEvent: event_Name: ad_revenue_with_threshold\nparameters: "));
+    EXPECT_TRUE(log.Contains(
+        "LogEvent: event_Name: ad_revenue_with_threshold\nparameters: currency: USD, (missing)"));
 
     GameAnalyticsManager::LogEvent("ad_revenue_with_threshold",
                                    {Parameter("currency", "USD"), Parameter("value", 0.01)});
     ASSERT_EQ(cloud->events.size(), 1u);
+    EXPECT_TRUE(log.Contains("parameters: currency: USD, value: 0.01"));
+    EXPECT_EQ(log.Count("platform::analytics"), 0) << "values, never the list's type";
     EXPECT_EQ(cloud->events[0].parameters,
               (std::vector<Parameter>{Parameter("currency", "USD"), Parameter("value", 0.01)}));
 }

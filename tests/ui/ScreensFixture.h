@@ -18,6 +18,7 @@
 #include "framework/settings/GameSettingData.h"
 #include "gamecore/GameCoreData.h"
 #include "gameplay/MainFlowFixture.h"
+#include "support/UiFind.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
@@ -78,10 +79,7 @@ class ScreensTest : public mainflow_test::MainFlowTest {
 
     // The object named `name` inside the panel (depth first), or none.
     static engine::GameObject* FindIn(engine::GameObject& root, const std::string& name) {
-        if (root.name() == name) return &root;
-        for (engine::Transform* child : root.transform().children())
-            if (engine::GameObject* found = FindIn(child->gameObject(), name)) return found;
-        return nullptr;
+        return FindNamed(root, name);
     }
     // Taps the middle of a button of the panel, as a player would.
     void Tap(UiPanelAbstract* panel, const std::string& button) {

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "framework/remote/GameRemoteAdConfig.h"
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/chests/ChestData.h"
@@ -12,6 +15,8 @@
 #include "gamecore/finance/FinanceManager.h"
 #include "gamecore/themes/ThemeData.h"
 #include "ui/ScreensFixture.h"
+#include "ui/popups/UiPopupChestRewardedPanel.h"
+#include "ui/screens/UiUnlockLevels.h"
 
 namespace screens_test {
 namespace {
@@ -136,29 +141,120 @@ TEST_F(EndScreensTest, DailyChallengeUnlockGrantsShowsThePopupAndComesOnce) {
     EXPECT_EQ(Coins(), coins + 100);
 }
 
-TEST_F(EndScreensTest, ButtonsWaitWhileTheChestBarFills) {
-    ChestData::Instance()->levelChest_Amount = 3;
-    controller->WinGame();  // the flow counts the win: the chest is due
+class WinScreenLockTest : public EndScreensTest {
+  protected:
+    void SetUp() override {
+        EndScreensTest::SetUp();
+        chest = ui->GetPanel<UiPopupChestRewardedPanel>();
+        ASSERT_NE(chest, nullptr);
+    }
+    // As before the chest's own issue: no chest pop-up in the scene.
+    void RemoveChestPanel() {
+        world->DestroyImmediate(&chest->gameObject());
+        chest = nullptr;
+        ASSERT_EQ(ui->GetPanel<UiPopupChestRewardedPanel>(), nullptr);
+    }
+    // Wins with a full chest bar and stops as soon as the win screen is on top.
+    void WinWithFullChest() {
+        ChestData::Instance()->levelChest_Amount = 3;
+        controller->WinGame();  // the flow counts the win: the chest is full
+        for (int i = 0; i < 400 && Top() != winPanel; ++i)
+            Frames(1);
+        ASSERT_EQ(Top(), winPanel);
+        EXPECT_EQ(ChestData::Instance()->levelChest_Amount, 4);
+    }
+    void ExpectBackGoesHome() {
+        Tap(winPanel, "BackBt");
+        Settle();
+        EXPECT_EQ(Top(), homePanel);
+    }
+    static constexpr double kBar = UiWinGamePanel::kChestDelaySeconds + UiWinGamePanel::kChestFillSeconds;
+    UiPopupChestRewardedPanel* chest = nullptr;
+};
+
+TEST_F(WinScreenLockTest, WithoutAChestPopupAFullChestNeverHoldsTheButtons) {
+    engine::LogCapture log;
+    RemoveChestPanel();
+    WinWithFullChest();
+    EXPECT_FALSE(winPanel->CanOpenLevelChest());
+    EXPECT_FALSE(winPanel->LockInteract());
+    ExpectBackGoesHome();
+    Settle(3);
+    EXPECT_FALSE(log.Contains(UiManager::kNullSwitch));
+}
+
+TEST_F(WinScreenLockTest, WithAChestPopupTheButtonsWaitForTheBarThenTheChestOpens) {
+    WinWithFullChest();
+    ASSERT_TRUE(winPanel->CanOpenLevelChest());
+    EXPECT_TRUE(winPanel->LockInteract());
+    Tap(winPanel, "BackBt");
+    Tap(winPanel, "NextLevelBt");
+    Frames(2);
+    EXPECT_EQ(Top(), winPanel);
+    Settle(kBar + 0.3);
+    ASSERT_EQ(Top(), chest);
+    EXPECT_EQ(ChestData::Instance()->levelChest_Amount, 0) << "the chest was opened";
+}
+
+// However the chest's hand-over fails, the screen answers at once.
+TEST_F(WinScreenLockTest, ARefusedOrStoppedChestHandOverFreesTheButtons) {
+    for (const char* how : {"refused", "tween killed"}) {
+        SCOPED_TRACE(how);
+        WinWithFullChest();
+        ASSERT_TRUE(winPanel->LockInteract());
+        if (std::string(how) == "refused") {
+            ui->SetLock(true);
+            Settle(kBar + 0.3);
+            ui->SetLock(false);
+        } else {
+            world->tweens().Kill(winPanel->levelChestSlider.Get());
+        }
+        EXPECT_FALSE(winPanel->LockInteract());
+        EXPECT_EQ(Top(), winPanel);
+        ExpectBackGoesHome();
+        Tap(homePanel, "PlayBt");
+        Settle();
+        ASSERT_EQ(Top(), playPanel);
+    }
+}
+
+// The freeze players met: a full chest bar with no chest pop-up and the themes due on the same win.
+TEST_F(WinScreenLockTest, AFullChestWithoutItsPopupLetsTheThemeUnlockFollowAtOnce) {
+    ThemeData::Instance()->isUnlock = false;
+    engine::PlayerPrefs::SetInt(UiUnlockLevels::kThemeUnlockLevel, 2);  // due after winning level 1
+    RemoveChestPanel();
+    WinWithFullChest();
+    Settle(1);
+    auto* unlock = ui->GetPanel<UiPopupUnlockRewardedPanel>();
+    ASSERT_EQ(Top(), unlock) << "no wait for a chest that cannot come";
+    Settle(3);
+    EXPECT_TRUE(ThemeData::Instance()->isUnlock);
+    Tap(unlock, "CloseBt");
+    Settle();
+    ASSERT_EQ(Top(), winPanel);
+    EXPECT_FALSE(winPanel->LockInteract());
+    Settle(kBar);
+    Tap(winPanel, "NextLevelBt");
+    Settle(2);
+    EXPECT_EQ(Top(), playPanel);
+}
+
+TEST_F(WinScreenLockTest, ARefusedUnlockSwitchGrantsNothingAndHoldsNothing) {
+    ThemeData::Instance()->isUnlock = false;
+    engine::PlayerPrefs::SetInt(UiUnlockLevels::kThemeUnlockLevel, 2);  // due after winning level 1
+    const int coins = Coins();
+    controller->WinGame();
     for (int i = 0; i < 400 && Top() != winPanel; ++i)
         Frames(1);
     ASSERT_EQ(Top(), winPanel);
-    EXPECT_EQ(ChestData::Instance()->levelChest_Amount, 4);
-    ASSERT_TRUE(winPanel->CanOpenLevelChest());
-    EXPECT_TRUE(winPanel->LockInteract());
-    winPanel->OnClick_NextLevelBt();
-    winPanel->OnClick_BackBt();
-    Frames(2);
-    EXPECT_EQ(Top(), winPanel);
-    engine::LogCapture log;
-    Settle(UiWinGamePanel::kChestDelaySeconds + UiWinGamePanel::kChestFillSeconds);
-    // the chest pop-up is a later issue: asked for, refused, and the screen is usable again
-    EXPECT_TRUE(log.Contains(UiManager::kNullSwitch));
+    ASSERT_TRUE(winPanel->CanOpenTheme());
+    ui->SetLock(true);  // the open completes while the manager refuses every switch
+    Settle(1);
+    ui->SetLock(false);
     EXPECT_FALSE(winPanel->LockInteract());
-    EXPECT_FLOAT_EQ(winPanel->levelChestSlider->value(), 4.0f);
-    EXPECT_EQ(winPanel->levelChestTMP->text, "4/4");
-    Tap(winPanel, "BackBt");
-    Settle();
-    EXPECT_EQ(Top(), homePanel);
+    EXPECT_FALSE(ThemeData::Instance()->isUnlock) << "it comes again at a later win";
+    EXPECT_EQ(Coins(), coins + GameCoreAPI::CoinPerGame);
+    ExpectBackGoesHome();
 }
 
 TEST_F(EndScreensTest, UserTypeMovesToTwoAtTheFiftiethLevel) {

@@ -270,7 +270,7 @@ TEST_F(ScreensFlowTest, InterstitialBeforeALevelStillStartsItWhenNoAdShows) {
 
 TEST_F(ScreensFlowTest, ButtonsOfLaterFeaturesAreRefusedCleanlyAndLeaveTheHomeScreenUsable) {
     StartAtHome();
-    for (const char* button : {"JigsawBt", "UnlimitRewardsBt", "MoreCoinBt"}) {
+    for (const char* button : {"UnlimitRewardsBt", "MoreCoinBt"}) {
         Tap(homePanel, button);
         Settle(0.5);
         EXPECT_EQ(Top(), homePanel) << button;

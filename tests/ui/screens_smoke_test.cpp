@@ -7,12 +7,20 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "gamecore/chests/ChestData.h"
+#include "gamecore/dailychallenge/DailyChallengeData.h"
+#include "gamecore/dailychallenge/DailyChallengeManager.h"
+#include "gamecore/jigsaw/JigsawManager.h"
 #include "platform/review/LocalReviewDialog.h"
 #include "platform/store/FakeStoreSdk.h"
 #include "platform/store/LocalStoreConfig.h"
 #include "platform/store/LocalStoreDialog.h"
+#include "support/DeviceClock.h"
 #include "ui/ScreensFixture.h"
+#include "ui/features/dailychallenge/UiDailyChallengePanel.h"
+#include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/framework/LoadingCanvas.h"
+#include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 #include "ui/popups/UiPopupQuitGamePanel.h"
@@ -218,6 +226,42 @@ TEST_F(ScreensSmokeTest, SettingsQuitAndRatePopUpsDrawSomething) {
     dialog->Dismiss();
 }
 
+// The level chest shut and open, the picture collection and the home card with opened fragments.
+TEST_F(ScreensSmokeTest, ChestAndPictureScreensDrawSomething) {
+    for (int number = 3; number <= 6; ++number)
+        CopyShippedLevel(number);
+    StartUp();
+    Settle();
+    GameSettingData::SetGame_PlayLevel(6);
+    auto* jigsaw = JigsawManager::Instance();
+    jigsaw->SetUnlockFragmentCount(6);
+    homePanel->UiUpdate();
+    Settle(0.5);
+    Picture("home_picture");
+
+    Tap(homePanel, "JigsawBt");
+    Settle();
+    auto* pictures = ui->GetPanel<Jigsaw::UiJigsawPanel>();
+    ASSERT_EQ(Top(), pictures);
+    Picture("jigsaw");
+    Tap(pictures, "BackBt");
+    Settle();
+    ASSERT_EQ(Top(), homePanel);
+
+    Tap(homePanel, "PlayBt");
+    Settle();
+    ChestData::Instance()->levelChest_Amount = 3;
+    controller->WinGame();
+    auto* chest = ui->GetPanel<UiPopupChestRewardedPanel>();
+    Settle(5);
+    ASSERT_EQ(Top(), chest);
+    Picture("chest");
+    for (int i = chest->OpenChestCount(); i > 0; --i)
+        Tap(chest, "OpenChestBt");
+    Settle(4.5);
+    Picture("chest_open");
+}
+
 // A large late board: many layers, covered tiles tinted, everything inside the screen.
 TEST_F(ScreensSmokeTest, ALargeBoardDrawsInsideTheScreen) {
     CopyShippedLevel(720);
@@ -227,6 +271,35 @@ TEST_F(ScreensSmokeTest, ALargeBoardDrawsInsideTheScreen) {
     Settle();
     ASSERT_EQ(Top(), playPanel);
     Picture("play_level_720");
+}
+
+// The daily challenge on 20 November 2026 with some days won and lost, the first trophy reached.
+class DailySmokeTest : public ScreensSmokeTest {
+  protected:
+    DeviceClock clock{MyManager::DateTime::FromParts(2026, 11, 20, 12, 0, 0)};
+};
+
+TEST_F(DailySmokeTest, TheDailyChallengeScreensDrawSomething) {
+    using GameFlows::Main::UI::DailyChallenge::UiDailyChallengePanel;
+    DailyChallengeManager* daily = DailyChallengeManager::Instance();
+    daily->startDateTimeStr = "01/07/2026";
+    StartUp();
+    GameSettingData::SetGame_PlayLevel(60);
+    DailyChallengeData::Instance()->isUnlock = true;
+    for (int d : {2, 3, 4, 6, 9, 10, 12})
+        daily->WinGame(MyManager::DateTime::FromParts(2026, 11, d));
+    for (int d : {5, 11})
+        daily->LoseGame(MyManager::DateTime::FromParts(2026, 11, d));
+    ui->OpenPanel(homePanel);
+    Settle();
+    Tap(homePanel, "DailyChallengeBt");
+    Settle();
+    auto* panel = ui->GetPanel<UiDailyChallengePanel>();
+    ASSERT_EQ(Top(), panel);
+    Picture("daily_challenge");
+    Tap(panel, "TrophiesBt");
+    Settle(0.5);
+    Picture("daily_challenge_trophies");
 }
 
 }  // namespace

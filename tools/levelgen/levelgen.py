@@ -270,8 +270,10 @@ def round_time(seconds):
     return int(math.ceil(seconds / 10.0)) * 10
 
 
-def plan_new(number):
-    rng = Rng("levels 1New/%d" % number)
+def plan_new(number, rng=None):
+    """The plan of level `number`; `rng` (default: the level's own source) draws its variety."""
+    if rng is None:
+        rng = Rng("levels 1New/%d" % number)
     boss = number >= 10 and number % 10 == 0
     relief = number > 10 and number % 10 == 1
     if number in NEW_OPENING:
@@ -416,11 +418,14 @@ def design(job):
     that stays too easy with many types is stacked deeper and tried again."""
     key, number = job
     level_set = next(s for s in LEVEL_SETS if s.key == key)
-    base = level_set.planner(number)
-    goal = level_set.target(number)
     floor = EASY_RATE if number <= EASY_UNTIL else 0.0
     deals = CALIBRATION_DEALS_EASY if number <= EASY_UNTIL else CALIBRATION_DEALS
-    tag = "%s/%d" % (key, number)
+    return tune(level_set.planner(number), level_set.target(number), floor, "%s/%d" % (key, number),
+                deals, level_set.max_layers)
+
+
+def tune(base, goal, floor, tag, deals, max_layers):
+    """The best level text found from `base` for the bot win rate `goal`."""
     tried = {}  # text -> rate
 
     def best():
@@ -428,7 +433,7 @@ def design(job):
 
     _search(base, goal, floor, tag, deals, tried)
     if tried[best()] - goal > TOLERANCE:
-        _search(base.denser(level_set.max_layers), goal, floor, tag, deals, tried)
+        _search(base.denser(max_layers), goal, floor, tag, deals, tried)
     return best()
 
 
@@ -451,22 +456,26 @@ def generate(assets_dir, check_only=False, jobs=6):
             name = "Level %d.json" % number
             for p in levelcore.validate(levelcore.json.loads(text)):
                 problems.append("%s/%s: %s" % (level_set.folder, name, p))
-            path = os.path.join(out_dir, name)
-            if check_only:
-                try:
-                    with open(path, encoding="utf-8") as f:
-                        if f.read() != text:
-                            problems.append("%s differs from the generator" % path)
-                except OSError:
-                    problems.append("%s is missing" % path)
-                continue
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
+            write_or_check(os.path.join(out_dir, name), text, check_only, problems)
         if not check_only:
             for f in os.listdir(out_dir):
                 if f.startswith("Level ") and f.endswith(".json") and not 1 <= _number_of(f) <= level_set.count:
                     os.remove(os.path.join(out_dir, f))
     return problems
+
+
+def write_or_check(path, text, check_only, problems):
+    """Writes the text, or (checking) notes in problems where the file on disk differs."""
+    if not check_only:
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        return
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() != text:
+                problems.append("%s differs from the generator" % path)
+    except OSError:
+        problems.append("%s is missing" % path)
 
 
 def _number_of(name):

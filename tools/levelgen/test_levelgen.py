@@ -10,6 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import dailygen  # noqa: E402
 import levelcore  # noqa: E402
 import levelgen  # noqa: E402
 import solver  # noqa: E402
@@ -157,6 +158,36 @@ class ShippedLevelsTest(unittest.TestCase):
         rec = levelcore.load_level(os.path.join(folder, "Level 1.json"))
         self.assertEqual(len(rec["Layers"]), 1)
         self.assertLessEqual(len(levelcore.board_tiles(rec["Layers"])), 12)
+
+
+class DailyMonthsTest(unittest.TestCase):
+    def test_month_walk_crosses_years(self):
+        self.assertEqual(list(dailygen.months((2026, 11), (2027, 2))),
+                         [(2026, 11), (2026, 12), (2027, 1), (2027, 2)])
+
+    def test_day_levels_are_deterministic(self):
+        self.assertEqual(dailygen.day_plan(2028, 2, 29)[0], dailygen.day_plan(2028, 2, 29)[0])
+        self.assertEqual(dailygen.design_day((2027, 3, 5)), dailygen.design_day((2027, 3, 5)))
+
+    def test_every_month_file_has_a_valid_level_a_day_and_the_prizes(self):
+        import calendar
+        import json
+        prizes = dailygen.load_prizes()
+        folder = os.path.join(levelgen.REPO, "assets", dailygen.DAILY_DIR)
+        for year, month in dailygen.months():
+            path = os.path.join(folder, "%04d-%02d.json" % (year, month))
+            with open(path, encoding="utf-8") as f:
+                asset = json.load(f)
+            self.assertEqual(asset["dateTimeStr"], "01/%02d/%04d" % (month, year))
+            self.assertEqual(asset["monthlyPrizeInfos"], prizes)
+            self.assertEqual(len(asset["textAssets"]), calendar.monthrange(year, month)[1], path)
+            for day, text in enumerate(asset["textAssets"], 1):
+                self.assertEqual(levelcore.validate(json.loads(text)), [], (path, day))
+
+    def test_prizes_ask_for_more_wins_one_after_another(self):
+        requests = [p["winRequest"] for p in dailygen.load_prizes()]
+        self.assertEqual(requests, sorted(requests))
+        self.assertLessEqual(requests[-1], 28)
 
 
 if __name__ == "__main__":

@@ -4,12 +4,16 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextSpriteAsset.h"
+#include "gamecore/finance/UiEffectFinanceCollect.h"
 #include "gameplay/controller/GameplayLevelController.h"
 #include "gameplay/controller/IUiPlayPanel.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/iap/IapAPI.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
+#include "ui/features/dailychallenge/UiDailyChallengePanel.h"
+#include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/framework/UiKit.h"
+#include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
@@ -46,6 +50,12 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiLoseGamePanel::Build(p); }},
         {"UiPausePanel", false,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPausePanel::Build(p); }},
+        {"UiDailyChallengePanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* {
+             return DailyChallenge::UiDailyChallengePanel::Build(p);
+         }},
+        {"UiJigsawPanel", false,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return Jigsaw::UiJigsawPanel::Build(p); }},
         {"UiPopupNotificationPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupNotificationPanel::Build(p); }},
         {"UiPopupRewardedPanel", true,
@@ -58,6 +68,8 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          }},
         {"UiPopupWelcombackPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupWelcombackPanel::Build(p); }},
+        {"UiPopupChestRewardedPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupChestRewardedPanel::Build(p); }},
         {"UiShopPanel", false,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiShopPanel::Build(p); }},
         {"UiPopupPurchaseItemsPanel", true,
@@ -127,6 +139,8 @@ MainSceneUi::Objects MainSceneUi::Build(engine::World& world) {
     for (const PanelEntry& entry : Registry())
         if (UiPanelAbstract* panel = entry.build(entry.popup ? out.popups : out.menus))
             out.panels.push_back(panel);
+    // flying coins pass over every screen and pop-up
+    UiEffectFinanceCollect::Build(root);
     out.uiManager = root->AddComponent<UiManager>();
     out.uiManager->menusParent = out.menus;
     out.uiManager->popupsParent = out.popups;

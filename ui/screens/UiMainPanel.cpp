@@ -18,6 +18,7 @@
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
+#include "ui/features/jigsaw/UiJigsawPictureScr.h"
 #include "ui/features/theme/UiThemePanel.h"
 #include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
 #include "ui/framework/UiKit.h"
@@ -92,6 +93,10 @@ void UiMainPanel::UpdatePictureCard() {
     if (auto* preview = jigsawPicturePreview_Img.Get()) {
         preview->sprite = info->PreviewPictureSpr();
         preview->SetEnabled(preview->sprite != nullptr);
+    }
+    if (auto* grid = jigsawPictureScr.Get()) {
+        grid->Setup(nullptr);
+        grid->UiUpdate();
     }
 }
 
@@ -296,14 +301,17 @@ UiMainPanel* UiMainPanel::Build(engine::GameObject* parent) {
     UiKit::Stretch(&preview->gameObject(), 14, 14, 14, 14);
     preview->preserveAspect = true;
     preview->raycastTarget = false;
-    preview->color = engine::Color::White();
+    // the whole picture dimmed under its opened fragments
+    preview->color = engine::Color(0.42f, 0.38f, 0.36f, 1);
     // no picture yet: the puzzle mark shows through
     preview->SetEnabled(false);
+    auto* fragments = Jigsaw::UiJigsawPictureScr::BuildFitted(&frame->gameObject(), {312, 312}, false);
     auto* pictureName = UiKit::Label(&card->gameObject(), "Name", "", 32, UiKit::kInk, true);
     UiKit::Place(&pictureName->gameObject(), {0.5f, 0}, {400, 50}, {0, 42});
     panel->jigsawPictureTitle_TMP = cardTitle;
     panel->jigsawPicture_TMP = pictureName;
     panel->jigsawPicturePreview_Img = preview;
+    panel->jigsawPictureScr = fragments;
 
     // the feature buttons either side of the card
     auto* daily =

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/main/ScreenInterfaces.h"
+#include "ui/features/jigsaw/UiJigsawPictureScr.h"
 #include "ui/framework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
@@ -30,6 +31,8 @@ class UiMainPanel : public MyManager::GameUI::UiPanelAbstract, public IUiMainPan
     engine::Ref<engine::ui::Text> jigsawPictureTitle_TMP;
     engine::Ref<engine::ui::Text> jigsawPicture_TMP;
     engine::Ref<engine::ui::Image> jigsawPicturePreview_Img;
+    // The current picture's opened fragments over its preview.
+    engine::Ref<Jigsaw::UiJigsawPictureScr> jigsawPictureScr;
     engine::Ref<engine::GameObject> dailyChallengeUnlockObj;
     engine::Ref<engine::GameObject> dailyChallengeLockObj;
     engine::Ref<engine::ui::Text> dailyChallengeLockTMP;

@@ -51,14 +51,16 @@ GameplayType Mode() {
     return main ? main->GameplayType() : GameplayType::None;
 }
 
-bool DailyChallengeUnlocked() {
+// A feature whose record is missing (its manager is not there) has nothing to unlock, so it never
+// holds the screen.
+bool DailyChallengeLocked() {
     const DailyChallengeData* data = DailyChallengeData::Instance();
-    return data && data->isUnlock;
+    return data && !data->isUnlock;
 }
 
-bool ThemesUnlocked() {
+bool ThemesLocked() {
     const ThemeData* data = ThemeData::Instance();
-    return data && data->isUnlock;
+    return data && !data->isUnlock;
 }
 
 void ShowNode(const engine::Ref<engine::GameObject>& node, bool active) {
@@ -124,9 +126,39 @@ void UiWinGamePanel::UiUpdate() {
     ChestStep(first);
     const int level = GameSettingData::Game_PlayLevel();
     const bool normal = Mode() == GameplayType::Normal;
-    canOpenDailyChallenge =
-        normal && !DailyChallengeUnlocked() && level >= UiUnlockLevels::DailyChallengeUnlockLevel();
-    canOpenTheme = normal && !ThemesUnlocked() && level >= UiUnlockLevels::ThemeUnlockLevel();
+    const bool unlockPanel = UnlockPanel() != nullptr;
+    canOpenDailyChallenge = normal && unlockPanel && DailyChallengeLocked() &&
+                            level >= UiUnlockLevels::DailyChallengeUnlockLevel();
+    canOpenTheme = normal && unlockPanel && ThemesLocked() && level >= UiUnlockLevels::ThemeUnlockLevel();
+}
+
+UiPopupUnlockRewardedPanel* UiWinGamePanel::UnlockPanel() const {
+    UiManager* ui = GetUiManager();
+    return ui ? ui->GetPanel<UiPopupUnlockRewardedPanel>() : nullptr;
+}
+
+UiPopupChestRewardedPanel* UiWinGamePanel::ChestPanel() const {
+    UiManager* ui = GetUiManager();
+    return ui ? ui->GetPanel<UiPopupChestRewardedPanel>() : nullptr;
+}
+
+bool UiWinGamePanel::CanSwitchAway() const {
+    UiManager* ui = GetUiManager();
+    if (!ui || ui->IsBusy()) return false;
+    UiPanelAbstract* top = ui->GetCurrentActivityPanel();
+    return top && top->IsFree();
+}
+
+void UiWinGamePanel::ReleaseLock() {
+    canOpenLevelChest = false;
+    canOpenDailyChallenge = false;
+    canOpenTheme = false;
+}
+
+void UiWinGamePanel::Close(bool isSwitch) {
+    // What was due comes again at the next open, which recomputes it; a closed screen holds nothing.
+    ReleaseLock();
+    UiPanelAbstract::Close(isSwitch);
 }
 
 void UiWinGamePanel::ChestStep(bool firstRefresh) {
@@ -134,7 +166,8 @@ void UiWinGamePanel::ChestStep(bool firstRefresh) {
     const ChestData* data = ChestData::Instance();
     const int amount = data ? data->levelChest_Amount : 0;
     const int require = chests ? chests->GetLevelChest_Require() : 4;
-    if (firstRefresh) canOpenLevelChest = chests && chests->CanOpen_LevelChest();
+    // Only a chest that can really be shown waits for the bar.
+    if (firstRefresh) canOpenLevelChest = chests && chests->CanOpen_LevelChest() && ChestPanel();
     if (auto* icon = levelChestIconTrans.Get()) icon->transform().SetLocalScale({1, 1, 1});
     if (auto* text = levelChestTMP.Get()) text->text = std::to_string(amount) + "/" + std::to_string(require);
     engine::ui::Slider* slider = levelChestSlider.Get();
@@ -148,7 +181,15 @@ void UiWinGamePanel::ChestStep(bool firstRefresh) {
                                     [slider](float v) { slider->SetValueWithoutNotify(v); },
                                     static_cast<float>(amount), duration);
     tween->SetEase(engine::Ease::OutBack).SetDelay(kChestDelaySeconds).SetUpdate(true).SetTarget(slider);
-    if (firstRefresh) tween->OnComplete([this] { OnDoValueCompleted_levelChestSlider(); });
+    if (!firstRefresh) return;
+    engine::Ref<UiWinGamePanel> self(this);
+    tween->OnComplete([self] {
+        if (auto* panel = self.Get()) panel->OnDoValueCompleted_levelChestSlider();
+    });
+    // A bar stopped before its end never hands over to the chest: the screen must not wait for it.
+    tween->OnKill([self] {
+        if (auto* panel = self.Get(); panel && panel->canOpenLevelChest) panel->ReleaseLock();
+    });
 }
 
 void UiWinGamePanel::OnDoValueCompleted_levelChestSlider() {
@@ -161,36 +202,49 @@ void UiWinGamePanel::OnDoValueCompleted_levelChestSlider() {
     }
     if (!canOpenLevelChest) return;
     canOpenLevelChest = false;
-    UiManager* ui = GetUiManager();
-    auto* chest = ui ? ui->GetPanel<UiPopupChestRewardedPanel>() : nullptr;
-    if (chest) chest->Setup();
-    if (ui) ui->SwitchPanel(chest);
+    UiPopupChestRewardedPanel* chest = ChestPanel();
+    // Setup is false when the chest has nothing to give.
+    if (chest && CanSwitchAway() && chest->Setup()) {
+        if (GetUiManager()->SwitchPanel(chest)) return;
+    }
+    // No chest after all: this screen stays, so what was due after the chest comes now.
+    OpenDueUnlock();
 }
 
 void UiWinGamePanel::OnOpenCompleted() {
     UiPanelAbstract::OnOpenCompleted();
     if (canOpenLevelChest) return;
-    UiManager* ui = GetUiManager();
-    auto* unlock = ui ? ui->GetPanel<UiPopupUnlockRewardedPanel>() : nullptr;
+    OpenDueUnlock();
+}
+
+void UiWinGamePanel::OpenDueUnlock() {
+    // Each flag is cleared before its switch is asked for, so a refused switch leaves the buttons free.
     if (canOpenDailyChallenge) {
-        if (auto* data = DailyChallengeData::Instance()) data->isUnlock = true;
-        const std::vector<RewardedInfo> gift = {
-            {ItemType::Coin, 100}, {ItemType::Undo, 1}, {ItemType::Hint, 1}, {ItemType::Shuffle, 1}};
-        RewardedManager::Rewarded(gift);
-        if (unlock) unlock->Setup_DailyChallenge(gift);
         canOpenDailyChallenge = false;
-        if (ui) ui->SwitchPanel(unlock);
-        return;
+        UiPopupUnlockRewardedPanel* unlock = UnlockPanel();
+        DailyChallengeData* data = DailyChallengeData::Instance();
+        if (unlock && data && CanSwitchAway()) {
+            data->isUnlock = true;
+            const std::vector<RewardedInfo> gift = {
+                {ItemType::Coin, 100}, {ItemType::Undo, 1}, {ItemType::Hint, 1}, {ItemType::Shuffle, 1}};
+            RewardedManager::Rewarded(gift);
+            unlock->Setup_DailyChallenge(gift);
+            if (GetUiManager()->SwitchPanel(unlock)) return;
+        }
     }
     if (canOpenTheme) {
-        if (auto* data = ThemeData::Instance()) data->isUnlock = true;
-        static constexpr ItemType boosters[] = {ItemType::Undo, ItemType::Hint, ItemType::Shuffle};
-        const std::vector<RewardedInfo> gift = {{ItemType::Coin, 100},
-                                                {boosters[engine::Random::Range(0, 3)], 1}};
-        RewardedManager::Rewarded(gift);
-        if (unlock) unlock->Setup_Theme(gift);
         canOpenTheme = false;
-        if (ui) ui->SwitchPanel(unlock);
+        UiPopupUnlockRewardedPanel* unlock = UnlockPanel();
+        ThemeData* data = ThemeData::Instance();
+        if (unlock && data && CanSwitchAway()) {
+            data->isUnlock = true;
+            static constexpr ItemType boosters[] = {ItemType::Undo, ItemType::Hint, ItemType::Shuffle};
+            const std::vector<RewardedInfo> gift = {{ItemType::Coin, 100},
+                                                    {boosters[engine::Random::Range(0, 3)], 1}};
+            RewardedManager::Rewarded(gift);
+            unlock->Setup_Theme(gift);
+            GetUiManager()->SwitchPanel(unlock);
+        }
     }
 }
 
@@ -260,6 +314,8 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
     UiKit::Stretch(&dim->gameObject(), -720, -720, -1280, -1280);
     auto* rays = UiKit::Icon(node, "Glow", "soft_glow", {820, 820}, {0.5f, 1}, {0, -330});
     rays->color = UiKit::kGold.WithAlpha(0.6f);
+    // the counter the won coins fly to
+    UiScreenKit::MakeCoinPill(node, {0, 1}, {150, -70}).plus->gameObject().SetActive(false);
 
     auto* windowImage = UiKit::Image(node, "Window", "panel");
     UiKit::Place(&windowImage->gameObject(), {0.5f, 0.5f}, {640, 900}, {0, -10});
@@ -280,8 +336,7 @@ UiWinGamePanel* UiWinGamePanel::Build(engine::GameObject* parent) {
     // the picture block: the collection's grid with the new fragment
     auto* jigsaw = UiKit::Image(window, "Jigsaw", "panel_inner");
     UiKit::Place(&jigsaw->gameObject(), {0.5f, 1}, {280, 280}, {0, -220});
-    UiKit::Icon(&jigsaw->gameObject(), "Puzzle", "icon_puzzle", {150, 150})->color.a = 0.7f;
-    auto* picture = jigsaw->gameObject().AddComponent<Jigsaw::UiJigsawPictureScr>();
+    auto* picture = Jigsaw::UiJigsawPictureScr::BuildFitted(&jigsaw->gameObject(), {250, 250}, true);
 
     auto* coinsBack = UiKit::Image(window, "Coins", "panel_inner", engine::Color(0.16f, 0.1f, 0.06f, 0.78f));
     UiKit::Place(&coinsBack->gameObject(), {0.5f, 1}, {300, 90}, {0, -425});

@@ -13,6 +13,9 @@
 
 namespace GameFlows::Main::UI {
 
+class UiPopupChestRewardedPanel;
+class UiPopupUnlockRewardedPanel;
+
 // After a won level: pays the coins and stars, offers a bonus multiplier for a rewarded ad,
 // fills the level-chest bar and hands over, one after another, to the chest, the daily-challenge
 // unlock and the theme unlock when they are due. Next Level starts the following level.
@@ -48,6 +51,7 @@ class UiWinGamePanel : public MyManager::GameUI::UiPanelAbstract, public IUiWinG
 
     void Setup() override;
     void UiUpdate() override;
+    void Close(bool isSwitch) override;
     void OnClick_BackBt() override;
 
     void OnClick_NextLevelBt();
@@ -65,6 +69,13 @@ class UiWinGamePanel : public MyManager::GameUI::UiPanelAbstract, public IUiWinG
   private:
     int BaseCoins() const;
     void ChestStep(bool firstRefresh);
+    // The daily-challenge unlock, else the theme unlock, when due; the theme waits when the daily
+    // challenge's pop-up opens (it comes at the return to this screen).
+    void OpenDueUnlock();
+    void ReleaseLock();
+    bool CanSwitchAway() const;
+    UiPopupUnlockRewardedPanel* UnlockPanel() const;
+    UiPopupChestRewardedPanel* ChestPanel() const;
     void ShowCoins(int amount);
 
     bool isSetup = false;
