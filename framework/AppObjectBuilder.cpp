@@ -53,6 +53,8 @@ AppObjects AppObjectBuilder::Build(engine::World& world) {
     o.gameSettingManager = Child<GameSetting::GameSettingManager>(world, root, "GameSettingManager");
     o.graphicSettingManager =
         Child<GameSetting::Graphic::GraphicSettingManager>(world, root, "GraphicSettingManager");
+    // The desktop honours all three engine levels, so the quality control picks one directly.
+    o.graphicSettingManager->usedBasicSetting = false;
     o.gameRemoteDataManager = Child<GameRemote::GameRemoteDataManager>(world, root, "GameRemoteDataManager");
     o.gameRemoteManager = Child<GameRemote::GameRemoteManager>(world, root, "GameRemoteManager");
     if (auto text = engine::Resources::LoadText(kAdConfigAsset))

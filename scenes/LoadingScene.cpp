@@ -12,6 +12,7 @@
 #include "framework/time/DateTime.h"
 #include "gameplay/main/LoadManager.h"
 #include "monetisation/ads/GDPRScript.h"
+#include "monetisation/googleplay/GooglePlayReview.h"
 #include "monetisation/googleplay/GooglePlayUpdate.h"
 #include "monetisation/iap/IAPManager.h"
 #include "platform/notification/LocalNotificationService.h"
@@ -61,6 +62,8 @@ void BuildPlugins(engine::World& world) {
     // Persistent by itself.
     world.CreateGameObject("GooglePlayUpdate")
         ->AddComponent<MyManager::Platforms::GooglePlays::GooglePlayUpdate>();
+    world.CreateGameObject("GooglePlayReview")
+        ->AddComponent<MyManager::Platforms::GooglePlays::GooglePlayReview>();
 }
 
 void BuildGameManager(engine::World& world) {

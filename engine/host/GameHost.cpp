@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/World.h"
 #include "engine/host/WorldService.h"
 #include "engine/input/InputSystem.h"
@@ -95,10 +96,15 @@ void GameHost::StepFrame(double dt) {
     world_.Step(dt);
 }
 
+int GameHost::FrameCap() const {
+    // The game's frame-rate setting wins; without one the host's own aim holds.
+    const int target = QualitySettings::targetFrameRate();
+    return std::max(1, target > 0 ? target : options_.targetFps);
+}
+
 int GameHost::Run() {
     if (!device_ && !Start()) return 1;
     using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, options_.targetFps));
     auto last = Clock::now();
     const bool wantShot = !options_.screenshotPath.empty();
     for (int frame = 0; !world_.quitRequested(); ++frame) {
@@ -113,6 +119,7 @@ int GameHost::Run() {
         }
         StepFrame(dt);
         if (!options_.headless) {
+            const auto frameTime = std::chrono::duration<double>(1.0 / FrameCap());
             auto spent = Clock::now() - last;
             if (spent < frameTime) std::this_thread::sleep_for(frameTime - spent);
         }

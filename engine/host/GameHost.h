@@ -34,6 +34,8 @@ class GameHost {
     // The frame loop until the game quits or the frame count is reached; writes the screenshot
     // when one was asked for. Returns the process exit code.
     int Run();
+    // Frames per second the window loop paces to: the game's target frame rate when it set one.
+    int FrameCap() const;
     // One frame: window events, then the world's step.
     void StepFrame(double dt);
 

@@ -76,8 +76,13 @@ class RenderDevice {
     // Moves the window's input and window events into the queue; headless backends add none.
     virtual void PollEvents(EventQueue& queue);
 
+    // Applies to every texture drawn from now on.
+    virtual void SetTextureFiltering(TextureFiltering filtering) { filtering_ = filtering; }
+    TextureFiltering textureFiltering() const { return filtering_; }
+
   protected:
     explicit RenderDevice(RenderLogSink log) : log_(std::move(log)) {}
+    TextureFiltering filtering_ = TextureFiltering::Linear;
     void WriteLog(const std::string& line) const;
 
   private:

@@ -10,6 +10,9 @@ namespace engine {
 
 enum class RenderBackend { Window, Offscreen, Null };
 
+// How textures are sampled when drawn larger or smaller than they are.
+enum class TextureFiltering { Nearest, Linear, Best };
+
 struct PixelSize {
     int width = 0;
     int height = 0;

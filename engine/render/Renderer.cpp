@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/QualitySettings.h"
 #include "engine/core/World.h"
 #include "engine/host/WorldService.h"
 #include "engine/render/RenderDevice.h"
@@ -47,6 +48,11 @@ void Renderer::Attach(World& world, const std::shared_ptr<Renderer>& self) {
     });
 }
 
+TextureFiltering Renderer::FilteringFor(int qualityLevel) {
+    if (qualityLevel <= 0) return TextureFiltering::Nearest;
+    return qualityLevel == 1 ? TextureFiltering::Linear : TextureFiltering::Best;
+}
+
 void Renderer::RenderFrame() {
     PixelSize out = device_.OutputSize();
     Camera::SetOutputSize(out.width, out.height);
@@ -54,6 +60,7 @@ void Renderer::RenderFrame() {
     ++frames_;
     drawCount_ = 0;
     if (device_.Kind() == RenderBackend::Null) return;
+    device_.SetTextureFiltering(FilteringFor(QualitySettings::GetQualityLevel()));
     Camera* cam = Camera::main();
     device_.BeginFrame(cam ? cam->backgroundColor : Color::Black());
     if (cam) DrawSprites();

@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ class Renderer {
 
     void Attach(World& world, const std::shared_ptr<Renderer>& self);
     void RenderFrame();
+    // What the desktop does with each quality level: Low samples textures nearest-neighbour,
+    // Medium linear, High the renderer's best (anisotropic where the driver has it, else linear).
+    static TextureFiltering FilteringFor(int qualityLevel);
 
     RenderDevice& device() { return device_; }
     TextureCache& textures() { return textures_; }

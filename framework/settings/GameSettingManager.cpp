@@ -8,6 +8,7 @@
 #include "framework/settings/GameSettingData.h"
 #include "framework/settings/VersionNumber.h"
 #include "framework/settings/graphic/GraphicSettingManager.h"
+#include "platform/haptics/Haptics.h"
 
 namespace MyManager::GameSetting {
 
@@ -33,7 +34,7 @@ void GameSettingManager::LateStart() {
 
     if (auto* graphic = Graphic::GraphicSettingManager::Instance()) graphic->LateStart();
     if (lateStartAudioSettings) lateStartAudioSettings();
-    // Haptics: the switch is kept in the record; this platform has no haptic output.
+    platform::Haptics::SetEnabled(data->isEnable_Vibration);
 
     isNewPlayer = data->game_ActiveTime_Count < 2;
 
@@ -89,6 +90,7 @@ int32_t GameSettingManager::OfflineDay() const {
 
 void GameSettingManager::ChangeVibration(bool isEnable) {
     GameSettingData::SetIsEnable_Vibration(isEnable);
+    platform::Haptics::SetEnabled(isEnable);
 }
 
 int64_t GameSettingManager::GetRetentionTicks() const {

@@ -97,8 +97,9 @@ class MainRoadTest : public WorldTest {
         } else if (dynamic_cast<UiLoseGamePanel*>(top)) {
             Tap(top, "ReplayBt");
         } else if (top->GetUiPanelType() == MyManager::GameUI::UiPanelType::Popup) {
-            // Whatever a win or the home screen brings up (chest, unlocks, rewards): take it and go on.
-            for (const char* name : {"CloseBt", "ClaimBt", "OkBt", "OpenChestBt"})
+            // Whatever a win or the home screen brings up (chest, unlocks, rewards, the rating): take it
+            // and go on.
+            for (const char* name : {"CloseBt", "ClaimBt", "OkBt", "OpenChestBt", "LaterBt"})
                 if (Tap(top, name)) break;
         }
     }

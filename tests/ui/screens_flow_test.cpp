@@ -10,6 +10,7 @@
 #include "gamecore/finance/FinanceManager.h"
 #include "ui/ScreensFixture.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
+#include "ui/popups/UiPopupQuitGamePanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiShopPanel.h"
 
@@ -172,14 +173,15 @@ TEST_F(ScreensFlowTest, BackKeyOnThePlayScreenPausesAndOnThePauseScreenResumes) 
     EXPECT_FALSE(main->IsPausing());
 }
 
-TEST_F(ScreensFlowTest, BackKeyOnTheHomeScreenAsksForTheQuitPopupAndStaysHome) {
+TEST_F(ScreensFlowTest, BackKeyOnTheHomeScreenAsksForTheQuitPopupAndBackAgainStaysHome) {
     StartAtHome();
-    engine::LogCapture log;
     engine::InputSimulator::PressBack(*world);
     Settle();
-    // the quit pop-up belongs to a later issue: the request is refused, the home screen stays
-    EXPECT_TRUE(log.Contains(UiManager::kNullPanel));
+    EXPECT_EQ(Top(), ui->GetPanel<UiPopupQuitGamePanel>());
+    engine::InputSimulator::PressBack(*world);
+    Settle();
     EXPECT_EQ(Top(), homePanel);
+    EXPECT_FALSE(world->quitRequested());
 }
 
 // Every way out with the interstitial flags off runs at once instead of waiting for an ad that
@@ -268,7 +270,7 @@ TEST_F(ScreensFlowTest, InterstitialBeforeALevelStillStartsItWhenNoAdShows) {
 
 TEST_F(ScreensFlowTest, ButtonsOfLaterFeaturesAreRefusedCleanlyAndLeaveTheHomeScreenUsable) {
     StartAtHome();
-    for (const char* button : {"SettingBt", "MoreCoinBt"}) {
+    for (const char* button : {"MoreCoinBt"}) {
         Tap(homePanel, button);
         Settle(0.5);
         EXPECT_EQ(Top(), homePanel) << button;

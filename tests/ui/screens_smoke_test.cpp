@@ -16,6 +16,7 @@
 #include "gamecore/unlimitedrewards/UnlimitedRewardsData.h"
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/tiles/TileAssetController.h"
+#include "platform/review/LocalReviewDialog.h"
 #include "platform/store/FakeStoreSdk.h"
 #include "platform/store/LocalStoreConfig.h"
 #include "platform/store/LocalStoreDialog.h"
@@ -29,6 +30,9 @@
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
+#include "ui/popups/UiPopupQuitGamePanel.h"
+#include "ui/popups/UiPopupRatePanel.h"
+#include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiShopPanel.h"
 
@@ -298,6 +302,40 @@ TEST_F(ScreensSmokeTest, PurchaseScreensDrawSomething) {
     Picture("store_dialog");
     dialog->Answer(platform::store::LocalStoreDialog::Choice::Cancel);
     platform::store::StoreSdk::Install(nullptr);
+}
+
+// The settings, quit and rate pop-ups, and the store's rating dialog.
+TEST_F(ScreensSmokeTest, SettingsQuitAndRatePopUpsDrawSomething) {
+    StartUp();
+    Settle();
+    Tap(homePanel, "SettingBt");
+    Settle();
+    ASSERT_EQ(Top(), ui->GetPanel<UiPopupSettingPanel>());
+    Picture("settings");
+    Tap(Top(), "CloseBt");
+    Settle();
+    ASSERT_EQ(Top(), homePanel);
+
+    engine::InputSimulator::PressBack(*world);
+    Settle();
+    ASSERT_EQ(Top(), ui->GetPanel<UiPopupQuitGamePanel>());
+    Picture("quit");
+    Tap(Top(), "CancelBt");
+    Settle();
+
+    auto* rate = ui->GetPanel<UiPopupRatePanel>();
+    rate->Setup([] {});
+    ASSERT_TRUE(ui->OpenPanel(rate));
+    Settle();
+    Picture("rate");
+    Tap(rate, "StarBt3");
+    Settle();
+    Picture("rate_thanks");
+
+    auto* dialog = platform::review::LocalReviewDialog::Open(-1, nullptr);
+    Frames(1);
+    Picture("review_dialog");
+    dialog->Dismiss();
 }
 
 // The level chest shut and open, the picture collection and the home card with opened fragments.

@@ -4,12 +4,14 @@
 
 namespace GameFlows::Main::UI {
 
-// Placeholder: the quit pop-up. The screens reach it by class; until its issue builds and registers
-// it, opening or switching to it is refused with the
-// panel manager's warning.
+// Asked by the back key on the home screen: Quit leaves through the game's quit path (which
+// saves every record); back or Cancel closes the question.
 class UiPopupQuitGamePanel : public MyManager::GameUI::UiPanelAbstract {
   public:
-    UiPopupQuitGamePanel() { uiPanelType = MyManager::GameUI::UiPanelType::Popup; }
+    UiPopupQuitGamePanel();
+    void OnClick_QuitGame();
+
+    static UiPopupQuitGamePanel* Build(engine::GameObject* parent);
 };
 
 }  // namespace GameFlows::Main::UI

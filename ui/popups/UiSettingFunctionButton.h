@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "ui/popups/UiSettingFunction.h"
@@ -16,6 +18,10 @@ class UiSettingFunctionButton : public UiSettingFunction {
     void InitValue(bool v) override;
     void OnValueChange(bool v) override;
     void OnClick_Bt();
+
+    // A round button with a coloured look for on and a grey one for off, captioned below.
+    static UiSettingFunctionButton* Build(engine::GameObject* parent, const std::string& name,
+                                          const std::string& icon, const std::string& caption, float x);
 
   private:
     void ShowLooks();

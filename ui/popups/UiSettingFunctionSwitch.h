@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -20,6 +22,11 @@ class UiSettingFunctionSwitch : public UiSettingFunction {
     void InitValue(int v);
     void OnValueChange();
     void OnClick_Bt();
+
+    // A row with a title on the left and a wide button cycling through the named looks.
+    static UiSettingFunctionSwitch* BuildRow(engine::GameObject* parent, const std::string& name,
+                                             const std::string& title,
+                                             std::initializer_list<const char*> states, float y);
 
   private:
     void ShowLooks();

@@ -20,7 +20,10 @@
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
+#include "ui/popups/UiPopupQuitGamePanel.h"
+#include "ui/popups/UiPopupRatePanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
+#include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
 #include "ui/popups/UiPopupWelcombackPanel.h"
@@ -83,6 +86,12 @@ const std::vector<MainSceneUi::PanelEntry>& MainSceneUi::Registry() {
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupShopMiniPanel::Build(p); }},
         {"UiPopupPurchaseRemoveAdsPanel", true,
          [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupPurchaseRemoveAdsPanel::Build(p); }},
+        {"UiPopupSettingPanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupSettingPanel::Build(p); }},
+        {"UiPopupQuitGamePanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupQuitGamePanel::Build(p); }},
+        {"UiPopupRatePanel", true,
+         [](engine::GameObject* p) -> UiPanelAbstract* { return UiPopupRatePanel::Build(p); }},
     };
     return registry;
 }

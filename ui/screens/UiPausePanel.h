@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "gameplay/main/ScreenInterfaces.h"
 #include "ui/framework/UiPanelAbstract.h"
+#include "ui/popups/UiSettingActions.h"
 #include "ui/popups/UiSettingFunction.h"
 #include "ui/popups/UiSettingFunctionSwitch.h"
 
@@ -14,7 +15,7 @@ namespace GameFlows::Main::UI {
 // quality, eye care), the theme button, and Home, Retry and Resume.
 class UiPausePanel : public MyManager::GameUI::UiPanelAbstract, public IUiPausePanel {
   public:
-    static constexpr const char* kEyeCareToast = "EyeCare Mode: ";
+    static constexpr const char* kEyeCareToast = UiSettingActions::kEyeCareToast;
 
     engine::Ref<UiSettingFunction> bgmSetting;
     engine::Ref<UiSettingFunction> sfxSetting;
@@ -39,9 +40,6 @@ class UiPausePanel : public MyManager::GameUI::UiPanelAbstract, public IUiPauseP
     void OnEyeCareSetting_ValueChange(int value);
 
     static UiPausePanel* Build(engine::GameObject* parent);
-
-  private:
-    static void LogSetting(const std::string& actionType, const std::string& actionName);
 };
 
 }  // namespace GameFlows::Main::UI

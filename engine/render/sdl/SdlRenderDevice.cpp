@@ -9,8 +9,17 @@
 #include "engine/render/sdl/SdlSurfaces.h"
 
 namespace engine {
-
 namespace {
+SDL_ScaleMode ScaleMode(TextureFiltering filtering) {
+    switch (filtering) {
+        case TextureFiltering::Nearest:
+            return SDL_ScaleModeNearest;
+        case TextureFiltering::Best:
+            return SDL_ScaleModeBest;
+        default:
+            return SDL_ScaleModeLinear;
+    }
+}
 
 void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
     const Rgba8 c = Rgba8::FromColor(color);
@@ -63,6 +72,7 @@ void SdlRenderDevice::DrawTexture(const Texture& texture, const Rect& src, const
     if (!renderer_ || !sdlTexture || !sdlTexture->BelongsTo(link_.get())) return;
     SDL_Texture* handle = sdlTexture->Handle();
     if (!handle || dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    SDL_SetTextureScaleMode(handle, ScaleMode(textureFiltering()));
     const Vec2 pivot = options.pivot.value_or(Vec2{dst.w * 0.5f, dst.h * 0.5f});
     if (!IsWhole(src)) {
         DrawTextureGeometry(handle, texture.Size(), src, dst, pivot, options);
