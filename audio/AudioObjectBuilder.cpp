@@ -79,7 +79,8 @@ AudioLightweightManager* AudioObjectBuilder::BuildSoundLibrary(engine::World& wo
         if (auto table = AudioAssetReader::LoadSoundAsset(std::string(path)); table && table->audioSoundInfos)
             library->audioSoundAssets.push_back(table);
     go->SetActive(true);
-    // Loaded now, so no first request (the music) finds its clip without data.
+    // Started now, so no first request (the music) finds its clip without data: the clips decode
+    // on a background thread while the scene comes up (the null device reads their headers only).
     library->LoadAllSoundAssets();
     return library;
 }

@@ -14,6 +14,8 @@ SoundClipLoadState DeviceSoundClip::LoadState() const {
             return SoundClipLoadState::Loaded;
         case engine::AudioClipState::Failed:
             return SoundClipLoadState::Failed;
+        case engine::AudioClipState::Loading:
+            return SoundClipLoadState::Loading;
         case engine::AudioClipState::Unloaded:
             break;
     }
@@ -21,7 +23,11 @@ SoundClipLoadState DeviceSoundClip::LoadState() const {
 }
 
 void DeviceSoundClip::LoadAudioData() {
-    device_.LoadClipData(*clip_);
+    device_.LoadClipDataInBackground(clip_);
+}
+
+void DeviceSoundClip::WaitForAudioData() {
+    if (clip_->State() == engine::AudioClipState::Loading) device_.LoadClipData(*clip_);
 }
 
 void DeviceSoundClip::UnloadAudioData() {

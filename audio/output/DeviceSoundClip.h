@@ -19,8 +19,11 @@ class DeviceSoundClip : public SoundClip {
     const std::string& Name() const override { return assetPath_; }
     SoundClipLoadState LoadState() const override;
     bool IsStreamed() const override { return false; }
-    // The device loads synchronously: the clip is Loaded or Failed when this returns.
+    // A real device decodes in the background (Loading until a device update takes the samples);
+    // the null device reads the header at once.
     void LoadAudioData() override;
+    // Waits for the decode, or decodes at once when its turn has not come.
+    void WaitForAudioData() override;
     void UnloadAudioData() override;
 
     const std::shared_ptr<engine::AudioClip>& EngineClip() const { return clip_; }
