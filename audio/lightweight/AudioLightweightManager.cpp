@@ -213,11 +213,12 @@ bool AnyLoading(const std::vector<SoundClipPtr>& clips) {
         return clip && clip->LoadState() == SoundClipLoadState::Loading;
     });
 }
-// A sound asked for while its clips still decode in the background waits for them, rather than
-// starting late or not at all.
+// A sound asked for before its clips are ready has them loaded now (a short clip decodes in a
+// millisecond or two, a long one was decoding in the background), rather than starting late or
+// not at all.
 void WaitForClips(const std::vector<SoundClipPtr>& clips) {
     for (const SoundClipPtr& clip : clips)
-        if (clip && clip->LoadState() == SoundClipLoadState::Loading) clip->WaitForAudioData();
+        if (clip && !AudioLightweightManager::CanPlayAudioClip(clip)) clip->WaitForAudioData();
 }
 }  // namespace
 

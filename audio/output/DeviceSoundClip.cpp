@@ -23,11 +23,14 @@ SoundClipLoadState DeviceSoundClip::LoadState() const {
 }
 
 void DeviceSoundClip::LoadAudioData() {
-    device_.LoadClipDataInBackground(clip_);
+    device_.PrepareClipData(clip_);
 }
 
 void DeviceSoundClip::WaitForAudioData() {
-    if (clip_->State() == engine::AudioClipState::Loading) device_.LoadClipData(*clip_);
+    // A clip that failed was just tried again by its load, or is left to the next request.
+    const engine::AudioClipState state = clip_->State();
+    if (state == engine::AudioClipState::Unloaded || state == engine::AudioClipState::Loading)
+        device_.LoadClipData(*clip_);
 }
 
 void DeviceSoundClip::UnloadAudioData() {

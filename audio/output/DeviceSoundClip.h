@@ -19,10 +19,10 @@ class DeviceSoundClip : public SoundClip {
     const std::string& Name() const override { return assetPath_; }
     SoundClipLoadState LoadState() const override;
     bool IsStreamed() const override { return false; }
-    // A real device decodes in the background (Loading until a device update takes the samples);
-    // the null device reads the header at once.
+    // A real device decodes long clips in the background (Loading until a device update takes the
+    // samples) and leaves short ones for their first play; the null device reads the header at once.
     void LoadAudioData() override;
-    // Waits for the decode, or decodes at once when its turn has not come.
+    // Decodes here what is not loaded yet, or waits for the background decode.
     void WaitForAudioData() override;
     void UnloadAudioData() override;
 

@@ -19,7 +19,8 @@ class SoundClip {
     virtual bool IsStreamed() const = 0;
     // Starts loading the sample data (it may already be loaded when the call returns).
     virtual void LoadAudioData() = 0;
-    // Ends a load under way at once, Loaded or Failed, for engines that can; the others go on.
+    // Has the data loaded (or failed) when it returns, for engines that can: a load under way is
+    // waited for, one not begun is done here. Other engines go on loading.
     virtual void WaitForAudioData() {}
     virtual void UnloadAudioData() = 0;
 };

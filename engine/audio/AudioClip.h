@@ -32,7 +32,7 @@ class AudioClip {
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
     size_t Frames() const { return frames_; }
-    // Seconds; known once loaded (on the null device, from the file's header alone).
+    // Seconds; known once loaded, or once its header was read (the null device reads no more).
     double Length() const { return sampleRate_ > 0 ? static_cast<double>(frames_) / sampleRate_ : 0.0; }
 
     const AudioClipBuffer* Buffer() const { return buffer_.get(); }

@@ -92,6 +92,25 @@ void AudioDevice::LoadClipDataInBackground(const std::shared_ptr<AudioClip>& cli
     pending_.push_back({clip, decoder_->Start(clip->path_)});
 }
 
+void AudioDevice::PrepareClipData(const std::shared_ptr<AudioClip>& clip) {
+    if (!clip || clip->path_.empty() || clip->state_ != AudioClipState::Unloaded || !NeedsSamples()) {
+        LoadClipDataInBackground(clip);
+        return;
+    }
+    if (clip->frames_ == 0) {
+        SoundInfo info;
+        std::string error;
+        // A header the probe cannot read goes to the decoder, which has the last word.
+        if (AudioDecoder::ProbeFile(clip->path_, info, error)) {
+            clip->channels_ = info.channels;
+            clip->sampleRate_ = info.sampleRate;
+            clip->frames_ = info.frames;
+        }
+    }
+    if (clip->frames_ > 0 && clip->Length() < kBackgroundDecodeFromSeconds) return;
+    LoadClipDataInBackground(clip);
+}
+
 bool AudioDevice::TakeDecoded(AudioClip& clip, bool ok, const PcmData& pcm, std::string error) {
     return (ok && Fill(clip, pcm, error)) || Failed(clip, error);
 }

@@ -53,6 +53,11 @@ class AudioDevice {
     // Starts loading without waiting: the clip is Loading until an Update (or LoadClipData)
     // finds its decode done. On the null device the header is read at once instead.
     void LoadClipDataInBackground(const std::shared_ptr<AudioClip>& clip);
+    // Readies a clip to play soon without holding the caller up: a long one (music) starts
+    // decoding in the background; a short one only has its header read, so its length is known,
+    // and is decoded by the LoadClipData of its first play, in a millisecond or two.
+    void PrepareClipData(const std::shared_ptr<AudioClip>& clip);
+    static constexpr double kBackgroundDecodeFromSeconds = 5.0;
     // Sources playing the clip are stopped first; a background load is dropped.
     void UnloadClipData(AudioClip& clip);
 

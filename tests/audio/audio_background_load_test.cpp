@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "AudioWorldTest.h"
 #include "audio/lightweight/AudioSourceScr.h"
@@ -24,30 +22,26 @@ class BackgroundLoadTest : public AudioWorldTest {
     as::SoundClipPtr& ClipOf(const std::shared_ptr<lw::AudioSoundAsset>& table, int entry) {
         return table->audioSoundInfos->at(static_cast<size_t>(entry)).audioClip;
     }
-    // Frames until the clip's load has ended, a few seconds at most.
-    void FramesUntilSettled(const as::SoundClipPtr& clip) {
-        for (int i = 0; i < 300 && clip->LoadState() == SoundClipLoadState::Loading; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Frames(1);
-        }
-    }
 };
 
-TEST_F(BackgroundLoadTest, TheFirstRequestSoundsWhileTheClipsStillDecode) {
+TEST_F(BackgroundLoadTest, TheFirstRequestOfEachSoundPlaysAtOnce) {
     auto table = Table("GameSounds", {Entry("music", "BGM", sound->Clip("sounds/music_loop.ogg")),
                                       Entry("pickup", "SFX", sound->Clip("sounds/pickup.ogg"))});
     auto* facade = MakeFacade({Bus("BGM", 2), Bus("SFX", 4)}, {table});
     facade->LoadAllSoundAssets();
-    EXPECT_EQ(ClipOf(table, 0)->LoadState(), SoundClipLoadState::Loading) << "nothing decoded on the spot";
+    EXPECT_EQ(ClipOf(table, 0)->LoadState(), SoundClipLoadState::Loading)
+        << "the music decodes off this thread";
+    EXPECT_EQ(ClipOf(table, 1)->LoadState(), SoundClipLoadState::Unloaded)
+        << "a short sound waits for its play";
 
+    // Asked for while still decoding, the music is waited for rather than dropped or started late.
     AudioSourceScr* music = facade->Play(AudioSoundIdentify::FromNames("GameSounds", "music"));
-    ASSERT_NE(music, nullptr) << "played at once, not dropped nor started late";
+    ASSERT_NE(music, nullptr);
     EXPECT_TRUE(EngineSource(music).IsPlaying());
     EXPECT_EQ(ClipOf(table, 0)->LoadState(), SoundClipLoadState::Loaded);
-
-    // The others arrive with the frames, unasked.
-    FramesUntilSettled(ClipOf(table, 1));
-    EXPECT_EQ(ClipOf(table, 1)->LoadState(), SoundClipLoadState::Loaded);
+    AudioSourceScr* pickup = facade->Play(AudioSoundIdentify::FromNames("GameSounds", "pickup"));
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_TRUE(EngineSource(pickup).IsPlaying());
     EXPECT_TRUE(deviceLog.empty());
 }
 

@@ -27,6 +27,29 @@ void UpdateUntilSettled(AudioDevice& device, const AudioClip& clip) {
     }
 }
 
+// A silent 16-bit mono WAV of that many seconds at 8 kHz.
+std::string WriteWav(const std::string& name, double seconds) {
+    const std::string path = ::testing::TempDir() + name;
+    const uint32_t bytes = static_cast<uint32_t>(seconds * 8000) * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(bytes);
+    out << std::string(bytes, '\0');
+    return path;
+}
+
 PcmData Tone(double seconds) {
     PcmData pcm;
     pcm.channels = 1;
@@ -220,4 +243,20 @@ TEST_F(OpenAlTest, ADamagedFileFailsInTheBackgroundWithOneLogLine) {
     EXPECT_FALSE(device->LoadClipData(*clip));
     EXPECT_EQ(log.size(), 2u);
     std::filesystem::remove(path);
+}
+
+TEST_F(OpenAlTest, OnlyLongClipsDecodeInTheBackgroundShortOnesAtTheirFirstLoad) {
+    const std::string longFile = WriteWav("zorvik_long.wav", AudioDevice::kBackgroundDecodeFromSeconds + 1);
+    auto music = device->LoadClip(longFile, false);
+    auto tap = device->LoadClip(kMono, false);
+    device->PrepareClipData(music);
+    device->PrepareClipData(tap);
+    EXPECT_EQ(music->State(), AudioClipState::Loading);
+    EXPECT_EQ(tap->State(), AudioClipState::Unloaded);
+    EXPECT_NEAR(tap->Length(), 0.25, 0.01) << "its header is read, so its length is known";
+    ASSERT_TRUE(device->LoadClipData(*tap));
+    ASSERT_TRUE(device->LoadClipData(*music));
+    EXPECT_NEAR(music->Length(), AudioDevice::kBackgroundDecodeFromSeconds + 1, 1e-9);
+    EXPECT_TRUE(log.empty()) << log.front();
+    std::filesystem::remove(longFile);
 }
