@@ -1,6 +1,7 @@
 // What loading the game's sounds costs the thread that builds the scene: decoding every clip
-// there (how it used to be), reading headers only (the null device), starting background decodes
-// (a real device), and the worst first request, for a clip whose decode had not begun.
+// there (how it used to be), reading headers only (the null device), readying them on a real
+// device (the music starts decoding in the background, short clips wait for their first play),
+// and what a first play then costs.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -65,15 +66,15 @@ void BM_LoadAll_NullDeviceHeaders(benchmark::State& state) {
     Counters(state);
 }
 
-// After, real device: what the scene build pays to start the decodes; the thread does the rest.
-void BM_LoadAll_RealDeviceStart(benchmark::State& state) {
+// After, real device: what the scene build pays; the music decodes on the thread meanwhile.
+void BM_LoadAll_RealDevicePrepare(benchmark::State& state) {
     auto device = RealDevice(state);
     if (!device || device->Kind() != AudioBackend::Real) return;
     std::vector<std::shared_ptr<AudioClip>> clips;
     for (auto _ : state) {
         for (const std::string& file : GameSounds()) {
             clips.push_back(device->LoadClip(file, false));
-            device->LoadClipDataInBackground(clips.back());
+            device->PrepareClipData(clips.back());
         }
         state.PauseTiming();
         for (const auto& clip : clips)
@@ -84,32 +85,17 @@ void BM_LoadAll_RealDeviceStart(benchmark::State& state) {
     Counters(state);
 }
 
-// After, real device: until every clip is playable, wall clock, with the thread decoding alongside.
-void BM_LoadAll_RealDeviceUntilAllLoaded(benchmark::State& state) {
-    auto device = RealDevice(state);
-    if (!device || device->Kind() != AudioBackend::Real) return;
-    std::vector<std::shared_ptr<AudioClip>> clips;
-    for (auto _ : state) {
-        for (const std::string& file : GameSounds()) {
-            clips.push_back(device->LoadClip(file, false));
-            device->LoadClipDataInBackground(clips.back());
-        }
-        for (const auto& clip : clips)
-            device->LoadClipData(*clip);
-        clips.clear();
-    }
-    Counters(state);
-}
-
-// The worst first request: the clip is asked for before the thread came to it, so it is decoded
-// on the spot (the scene build starts the decodes long before the first sound in practice).
-void BM_FirstRequestBeforeItsDecode(benchmark::State& state, const char* name) {
+// The first play of a readied clip: a short one is decoded then; the music had its own thread,
+// and is only waited for (or decoded here) when asked for before that thread came to it.
+void BM_FirstPlay(benchmark::State& state, const char* name) {
     auto device = RealDevice(state);
     if (!device || device->Kind() != AudioBackend::Real) return;
     const std::string file = std::string(ZORVIK_ASSETS_DIR) + "/sounds/" + name;
     for (auto _ : state) {
+        state.PauseTiming();
         auto clip = device->LoadClip(file, false);
-        device->LoadClipDataInBackground(clip);
+        device->PrepareClipData(clip);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(device->LoadClipData(*clip));
     }
 }
@@ -117,8 +103,8 @@ void BM_FirstRequestBeforeItsDecode(benchmark::State& state, const char* name) {
 
 BENCHMARK(BM_LoadAll_DecodeOnThisThread)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAll_NullDeviceHeaders)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAll_RealDeviceStart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadAll_RealDeviceUntilAllLoaded)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_FirstRequestBeforeItsDecode, pickup, "pickup.ogg")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FirstRequestBeforeItsDecode, music_loop, "music_loop.ogg")
+BENCHMARK(BM_LoadAll_RealDevicePrepare)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPlay, pickup, "pickup.ogg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPlay, win, "win.ogg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstPlay, music_loop_before_its_thread, "music_loop.ogg")
     ->Unit(benchmark::kMillisecond);
