@@ -42,7 +42,8 @@ void ResetServices() {
     platform::notification::NotificationService::Install(nullptr);
 }
 
-// The title scene drawn offscreen, one picture per screen; a picture of one flat colour fails.
+// The title scene drawn offscreen, one picture per screen; a picture of one flat colour, or
+// whose interface hardly changes the backdrop, fails.
 class TitleScreensSmokeTest : public WorldTest {
   protected:
     void SetUp() override {
@@ -75,6 +76,7 @@ class TitleScreensSmokeTest : public WorldTest {
         EXPECT_GT(SampledColours(img), 200u) << name << " looks blank";
         const std::string path = outDir + "/" + name + ".png";
         EXPECT_TRUE(renderer->WriteCapture(path)) << path;
+        ExpectInterfaceDrawn(*renderer, img, name);
         last = img;
     }
     bool WaitFor(const std::function<bool()>& done) {
