@@ -27,7 +27,7 @@
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/TestLevelModeBtScr.h"
 #include "gameplay/main/TestOnly.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 #include "ui/screens/MainSceneUi.h"
 
 namespace {

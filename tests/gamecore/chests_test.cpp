@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "gamecore/chests/ChestData.h"
-#include "tests/gamecore/GameCoreTestScene.h"
+#include "GameCoreTestScene.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "framework/app/GameManager.h"
 #include "framework/data/DataUtilities.h"
-#include "tests/gamecore/GameCoreTestScene.h"
+#include "GameCoreTestScene.h"
 
 namespace {
 std::vector<std::string> g_order;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/gamecore/GameCoreTestScene.h"
-#include "ui/framework/UiManager.h"
+#include "GameCoreTestScene.h"
+#include "uiframework/UiManager.h"
 
 using MyManager::GameUI::UiManager;
 using MyManager::GameUI::UiPanelAbstract;

@@ -9,7 +9,7 @@
 #include "framework/app/GameManager.h"
 #include "gamecore/finance/UiEffectFinanceCollect.h"
 #include "gamecore/finance/UiEffectFinanceCollectObjScr.h"
-#include "tests/gamecore/GameCoreTestScene.h"
+#include "GameCoreTestScene.h"
 
 namespace {
 constexpr FinanceType kAllCurrencies[] = {FinanceType::Coin, FinanceType::Gold,     FinanceType::Gem,

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "gamecore/jigsaw/JigsawAsset.h"
 #include "gamecore/jigsaw/JigsawData.h"
-#include "tests/gamecore/GameCoreTestScene.h"
+#include "GameCoreTestScene.h"
 
 namespace {
 

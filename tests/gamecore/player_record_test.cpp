@@ -12,7 +12,7 @@
 #include "framework/security/cipher/Base64.h"
 #include "framework/security/cipher/DeflateCompression.h"
 #include "gamecore/GameCoreData.h"
-#include "tests/gamecore/GameCoreTestScene.h"
+#include "GameCoreTestScene.h"
 
 using MyManager::DataSystem::DataUtilities;
 using MyManager::Gameplay::GameplayLevelData;

@@ -8,7 +8,7 @@
 #include "framework/settings/GameSettingData.h"
 #include "framework/settings/GameSettingDataManager.h"
 #include "gamecore/inventory/RewardPackageInfo.h"
-#include "tests/gamecore/GameCoreTestScene.h"
+#include "GameCoreTestScene.h"
 
 using MyManager::GameSetting::GameSettingData;
 

@@ -15,7 +15,7 @@
 #include "gamecore/themes/BackgroundFxEmitter.h"
 #include "gamecore/themes/BackgroundManager.h"
 #include "gamecore/themes/ThemeListFile.h"
-#include "tests/gamecore/GameCoreTestScene.h"
+#include "GameCoreTestScene.h"
 
 using Gameplays::Zorvik::ThemeIconInfo;
 

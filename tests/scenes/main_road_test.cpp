@@ -24,7 +24,7 @@
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
 #include "support/UiFind.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 #include "ui/screens/UiLoseGamePanel.h"
 #include "ui/screens/UiMainPanel.h"
 #include "ui/screens/UiPlayPanel.h"

@@ -19,7 +19,7 @@
 #include "services/firebase/FirebaseManager.h"
 #include "support/Pump.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 #include "ui/title/TitleData.h"
 #include "ui/title/TitleManager.h"
 #include "ui/title/UiTitlePanel.h"

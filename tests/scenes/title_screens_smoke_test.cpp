@@ -21,7 +21,7 @@
 #include "support/Pictures.h"
 #include "support/Pump.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 #include "ui/title/TitleManager.h"
 #include "ui/title/UiTitlePanel.h"
 #include "ui/title/UiTitlePopupEUALPrivacyPanel.h"

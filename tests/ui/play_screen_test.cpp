@@ -13,7 +13,7 @@
 #include "gamecore/GameCoreAPI.h"
 #include "gameplay/controller/AddSlot.h"
 #include "ui/ScreensFixture.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 

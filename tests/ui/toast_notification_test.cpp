@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 #include "ui/popups/UiOtherQuickNotification.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 #include "ui/popups/UiRewardedItem.h"
 #include "ui/popups/UiSparkleBurst.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 #include "ui/popups/UiRewardedItem.h"
 
 namespace GameFlows::Main::UI {

@@ -2,8 +2,8 @@
 
 #include "gameplay/main/MainManager.h"
 #include "monetisation/iap/IAPProductIDs.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiPanelAnimations.h"
 #include "ui/screens/UiProductCard.h"
 
 namespace GameFlows::Main::UI {

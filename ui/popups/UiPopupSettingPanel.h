@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 #include "ui/popups/UiSettingFunction.h"
 #include "ui/popups/UiSettingFunctionSwitch.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 #include "ui/popups/UiRewardedItem.h"
 
 namespace GameFlows::Main::UI {

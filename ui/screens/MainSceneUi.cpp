@@ -14,7 +14,7 @@
 #include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/features/theme/UiThemePanel.h"
 #include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"

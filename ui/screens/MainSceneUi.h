@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "ui/framework/LoadingCanvas.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/LoadingCanvas.h"
+#include "uiframework/UiManager.h"
 #include "ui/popups/UiOtherQuickNotification.h"
 
 namespace GameFlows::Main::UI {

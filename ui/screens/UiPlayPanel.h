@@ -17,7 +17,7 @@
 #include "framework/security/safevalue/SafeInt.h"
 #include "gamecore/inventory/ItemType.h"
 #include "gameplay/controller/IUiPlayPanel.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

@@ -6,7 +6,7 @@
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsManager.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/screens/UiMainPanel.h"
 

@@ -7,7 +7,7 @@
 #include "framework/app/GameLoader.h"
 #include "framework/app/GameManager.h"
 #include "services/authentication/GameAuthentication.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 #include "ui/title/TitleData.h"
 #include "ui/title/UiTitlePanel.h"
 #include "ui/title/VideoIntroController.h"

@@ -1,8 +1,8 @@
 #include "ui/title/UiTitlePopupEUALPrivacyPanel.h"
 
 #include "engine/core/Transform.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiPanelAnimations.h"
 #include "ui/title/TitleManager.h"
 
 namespace GameFlows::Title {

@@ -4,7 +4,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 #include "ui/title/VideoIntroController.h"
 
 namespace GameFlows::Title::Intro {
