@@ -49,8 +49,8 @@ int main(int argc, char** argv) {
     engine::Application::SetOffline(options.offline);
     if (options.seed) engine::Random::InitState(*options.seed);
     platform::notification::LocalNotificationService::SetLaunchIntent(options.notificationIntent);
-    engine::Log::Info(hostOptions.identity.name + " " + engine::Application::version() + (options.headless ? " (headless)" : "") +
-                      (options.offline ? " (offline)" : ""));
+    engine::Log::Info(hostOptions.identity.name + " " + engine::Application::version() +
+                      (options.headless ? " (headless)" : "") + (options.offline ? " (offline)" : ""));
 
     auto world = std::make_unique<engine::World>();
     engine::GameHost host(*world, hostOptions);

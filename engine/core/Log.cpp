@@ -51,8 +51,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.console) {
-            s.console =
-                std::make_shared<spdlog::logger>("console", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+            s.console = std::make_shared<spdlog::logger>("console",
+                                                         std::make_shared<spdlog::sinks::stderr_sink_mt>());
             s.console->set_pattern("[%H:%M:%S.%e] [%l] %v");
             s.console->set_level(spdlog::level::trace);
         }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "GameCoreTestScene.h"
+#include "engine/core/Log.h"
 #include "uiframework/UiManager.h"
 
 using MyManager::GameUI::UiManager;

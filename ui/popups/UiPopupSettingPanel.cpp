@@ -3,12 +3,12 @@
 #include "engine/core/Application.h"
 #include "framework/app/GameManager.h"
 #include "ui/features/theme/UiThemePanel.h"
+#include "ui/popups/UiSettingActions.h"
+#include "ui/popups/UiSettingFunctionSlider.h"
 #include "uiframework/UiKit.h"
 #include "uiframework/UiLocal.h"
 #include "uiframework/UiManager.h"
 #include "uiframework/UiPanelAnimations.h"
-#include "ui/popups/UiSettingActions.h"
-#include "ui/popups/UiSettingFunctionSlider.h"
 
 namespace GameFlows::Main::UI {
 

@@ -9,14 +9,14 @@
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
-#include "uiframework/UiKit.h"
-#include "uiframework/UiLocal.h"
-#include "uiframework/UiManager.h"
-#include "uiframework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiPlayPanel.h"
 #include "ui/screens/UiScreenFlow.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

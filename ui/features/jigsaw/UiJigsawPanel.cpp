@@ -8,11 +8,11 @@
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
+#include "ui/screens/UiScreenFlow.h"
 #include "uiframework/UiKit.h"
 #include "uiframework/UiLocal.h"
 #include "uiframework/UiManager.h"
 #include "uiframework/UiPanelAnimations.h"
-#include "ui/screens/UiScreenFlow.h"
 
 namespace GameFlows::Main::UI::Jigsaw {
 
