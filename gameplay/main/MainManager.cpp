@@ -40,7 +40,7 @@
 #include "services/analytics/StartupAnalytics.h"
 #include "services/analytics/Tracker.h"
 #include "services/notification/NotificationManager.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 namespace GameFlows::Main {
 using ::Analytics::AnalyticsText;

@@ -21,13 +21,13 @@
 #include "support/Pictures.h"
 #include "support/Pump.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiManager.h"
 #include "ui/title/TitleManager.h"
 #include "ui/title/UiTitlePanel.h"
 #include "ui/title/UiTitlePopupEUALPrivacyPanel.h"
 #include "ui/title/UiTitlePopupLoginPanel.h"
 #include "ui/title/UiVideoIntroPanel.h"
 #include "ui/title/VideoIntroController.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Title::UiTitlePanel;

@@ -25,8 +25,6 @@
 #include "ui/ScreensFixture.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
-#include "ui/framework/LoadingCanvas.h"
-#include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
@@ -35,6 +33,8 @@
 #include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiShopPanel.h"
+#include "uiframework/LoadingCanvas.h"
+#include "uiframework/UiKit.h"
 
 namespace screens_test {
 namespace {
