@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio_test_support.h"
 #include "engine/audio/AudioDevice.h"
 
 using namespace engine;
@@ -25,29 +26,6 @@ void UpdateUntilSettled(AudioDevice& device, const AudioClip& clip) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         device.Update(0.01);
     }
-}
-
-// A silent 16-bit mono WAV of that many seconds at 8 kHz.
-std::string WriteWav(const std::string& name, double seconds) {
-    const std::string path = ::testing::TempDir() + name;
-    const uint32_t bytes = static_cast<uint32_t>(seconds * 8000) * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + bytes);
-    out << "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    out << "data";
-    u32(bytes);
-    out << std::string(bytes, '\0');
-    return path;
 }
 
 PcmData Tone(double seconds) {
@@ -246,7 +224,8 @@ TEST_F(OpenAlTest, ADamagedFileFailsInTheBackgroundWithOneLogLine) {
 }
 
 TEST_F(OpenAlTest, OnlyLongClipsDecodeInTheBackgroundShortOnesAtTheirFirstLoad) {
-    const std::string longFile = WriteWav("zorvik_long.wav", AudioDevice::kBackgroundDecodeFromSeconds + 1);
+    const std::string longFile = ::testing::TempDir() + "zorvik_long.wav";
+    WriteWav(longFile, AudioDevice::kBackgroundDecodeFromSeconds + 1);
     auto music = device->LoadClip(longFile, false);
     auto tap = device->LoadClip(kMono, false);
     device->PrepareClipData(music);
