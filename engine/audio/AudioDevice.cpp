@@ -29,12 +29,12 @@ std::unique_ptr<AudioDevice> AudioDevice::Create(AudioBackend kind, AudioLogSink
     return std::make_unique<NullAudioDevice>(std::move(log));
 }
 
-AudioDevice::AudioDevice(AudioLogSink log) : log_(std::move(log)), hub_(std::make_shared<AudioHub>()) {}
-
 struct AudioDevice::PendingLoad {
     std::weak_ptr<AudioClip> clip;
     std::shared_ptr<ClipDecoder::Job> job;
 };
+
+AudioDevice::AudioDevice(AudioLogSink log) : log_(std::move(log)), hub_(std::make_shared<AudioHub>()) {}
 
 AudioDevice::~AudioDevice() {
     // Sources that outlive the device keep their state but stop sounding.
