@@ -44,12 +44,9 @@ GameplayLevelController::PlayPanelProvider& Provider() {
 constexpr float kTileSize = TileAssetController::tileSize;
 constexpr float kLayerStep = TileAssetController::tileSizeY;
 
-bool Contains(const std::vector<TileScr*>& list, const TileScr* tile) {
+template <class List>
+bool Contains(const List& list, const TileScr* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
-}
-
-bool IsReadyJoker(const TileScr* t) {
-    return t->IsLanded() && t->isJoker && !t->isJokerTransformed && !t->willCollect;
 }
 
 void PlayEffect(int32_t id, Vec3 pos) {
@@ -359,11 +356,10 @@ void GameplayLevelController::SelectAt(Vec2 screenPos, bool tap) {
         hit = TileAt(world.xy());
     }
     const bool selectable =
-        hit && hit->isSelectable && !hit->isPickedup && !hit->isCollecting && !hit->isCollected;
+        hit && hit->isSelectable && !hit->isPickedup() && !hit->isCollecting() && !hit->isCollected();
     // Holding still over the selected tile keeps it as it is.
     if (!(tileScr_Selected && tileScr_Selected == hit && selectable && !tap)) {
-        if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
-        tileScr_Selected = nullptr;
+        Deselect();
         if (selectable) {
             tileScr_Selected = hit;
             hit->Select();
@@ -375,6 +371,11 @@ void GameplayLevelController::SelectAt(Vec2 screenPos, bool tap) {
     }
     isPointer = true;
     isDraging = false;
+}
+
+void GameplayLevelController::Deselect() {
+    if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
+    tileScr_Selected = nullptr;
 }
 
 void GameplayLevelController::OnPointerDown(Vec2 screenPos) {
@@ -393,11 +394,7 @@ void GameplayLevelController::OnPointerUp() {
             sel->isSelectable && sel->IsOnBoard() && sel->Active() && Contains(tileScrs, sel);
         if (stillFree) {
             TrayLock lock(trayLock);
-            int bound = 0;
-            for (TileScr* t : tileScrs_Pickedups)
-                if (t->willCollect || t->isCollecting || t->isCollected) ++bound;
-            // Tiles already bound for a triple do not take up room.
-            if (static_cast<int>(tileScrs_Pickedups.size()) < bound + MaxSlot())
+            if (tray.HasRoom(MaxSlot()))
                 Pickup(sel);
             else
                 sel->Deselect();
@@ -412,43 +409,16 @@ void GameplayLevelController::OnPointerUp() {
 
 // ---------------------------------------------------------------- tray
 
-int GameplayLevelController::InsertAfterLastOfType(TileScr* tile) {
-    int found = -1;
-    for (int i = static_cast<int>(tileScrs_Pickedups.size()) - 1; i >= 0; --i)
-        if (tileScrs_Pickedups[static_cast<size_t>(i)]->tileTypeId == tile->tileTypeId) {
-            found = i;
-            break;
-        }
-    if (found < 0)
-        tileScrs_Pickedups.push_back(tile);
-    else
-        tileScrs_Pickedups.insert(tileScrs_Pickedups.begin() + found + 1, tile);
-    return found;
-}
-
 void GameplayLevelController::Reseat() {
     TrayLock lock(trayLock);
-    for (int k = static_cast<int>(tileScrs_Pickedups.size()) - 1; k >= 0; --k)
-        tileScrs_Pickedups[static_cast<size_t>(k)]->Sort(k);
+    for (int k = tray.Size() - 1; k >= 0; --k)
+        tray.At(k)->Sort(k);
 }
 
 void GameplayLevelController::Pickup(TileScr* tile) {
     TrayLock lock(trayLock);
-    const int found = InsertAfterLastOfType(tile);
-    const int index = found < 0 ? static_cast<int>(tileScrs_Pickedups.size()) - 1 : found + 1;
-    bool reserve = false;
-    if (found >= 1) {
-        TileScr* a = tileScrs_Pickedups[static_cast<size_t>(found)];
-        TileScr* b = tileScrs_Pickedups[static_cast<size_t>(found - 1)];
-        if (a->tileTypeId == tile->tileTypeId && b->tileTypeId == tile->tileTypeId && a->CanCollect() &&
-            b->CanCollect()) {
-            // A triple formed by a tap is bound at once.
-            a->willCollect = b->willCollect = true;
-            reserve = true;
-        }
-    }
-    tile->Pickup(index, pickupNum);
-    tile->willCollect = reserve;
+    const auto pick = tray.Pickup(tile);
+    tile->Pickup(pick.slot, pickupNum);
     ++pickupNum;
     Reseat();
     PlayAudio_Pickup();
@@ -456,73 +426,21 @@ void GameplayLevelController::Pickup(TileScr* tile) {
 
 void GameplayLevelController::OnPickedup(TileScr* tile) {
     TrayLock lock(trayLock);
-    const auto& tray = tileScrs_Pickedups;
-    const int n = static_cast<int>(tray.size());
-    int same = 0, same0 = -1, same1 = -1;
-    int free = 0, free0 = -1, free1 = -1;
-    bool pairFound = false;
-    int single = -1, pair0 = -1, pair1 = -1;
-    int jokers = 0, joker0 = -1, joker1 = -1;
-    bool anyCollecting = false, anyFlying = false;
-    for (int k = 0; k < n; ++k) {
-        TileScr* x = tray[static_cast<size_t>(k)];
-        if (x->tileTypeId == tile->tileTypeId && x->IsLanded()) {
-            ++same;
-            if (same == 1) same0 = k;
-            if (same == 2) same1 = k;
-            if (same == 3) {
-                Collect(same0, same1, k);
-                return;
-            }
-            if (!x->willCollect) {
-                ++free;
-                if (free == 1) free0 = k;
-                if (free == 2) free1 = k;
-            }
-        }
-        if (!pairFound && x->IsLanded() && !x->willCollect && !x->isJoker) {
-            single = k;
-            if (k + 1 < n) {
-                TileScr* y = tray[static_cast<size_t>(k + 1)];
-                if (y->tileTypeId == x->tileTypeId && !y->isJoker && y->isPickedup && !y->willCollect &&
-                    !y->isCollecting && !y->isCollected) {
-                    pair0 = k;
-                    pair1 = k + 1;
-                    pairFound = true;
-                }
-            }
-        }
-        if (IsReadyJoker(x)) {
-            ++jokers;
-            if (jokers == 1) joker0 = k;
-            if (jokers == 2) joker1 = k;
-        }
-        anyCollecting = anyCollecting || x->isCollecting;
-        anyFlying = anyFlying || x->isPickingup;
+    const TrayLanding landing = tray.Land(tile, MaxSlot());
+    const auto& s = landing.slots;
+    switch (landing.kind) {
+        case TrayLanding::Kind::Triple:
+            Collect(s[0], s[1], s[2]);
+            break;
+        case TrayLanding::Kind::JokerTriple:
+            CollectWithJoker(s[0], s[1], s[2]);
+            break;
+        case TrayLanding::Kind::Full:
+            LoseGame(LoseReason::NoSpace);
+            break;
+        case TrayLanding::Kind::Nothing:
+            break;
     }
-    if (anyCollecting) return;
-    if (tile->isJoker) {
-        const int p = pairFound ? 2 : (single >= 0 ? 1 : 0);
-        if (jokers + p >= 3 && jokers == 2) {
-            CollectWithJoker(pairFound ? pair0 : single, joker0, joker1);
-            return;
-        }
-        if (jokers + p >= 3 && jokers == 1) {
-            CollectWithJoker(pair0, pair1, joker0);
-            return;
-        }
-    } else {
-        if (free + jokers >= 3 && free == 2) {
-            CollectWithJoker(free0, free1, joker0);
-            return;
-        }
-        if (free + jokers >= 3 && free == 1) {
-            CollectWithJoker(free0, joker0, joker1);
-            return;
-        }
-    }
-    // The tray is full and nothing can clear: decided only once the last flying tile lands.
-    if (!anyFlying && n >= MaxSlot()) LoseGame(LoseReason::NoSpace);
 }
 
 void GameplayLevelController::Collect(int i0, int i1, int i2) {
@@ -543,7 +461,7 @@ void GameplayLevelController::CollectWithJoker(int i0, int i1, int i2) {
 
 void GameplayLevelController::RemoveFromTray(TileScr* tile) {
     TrayLock lock(trayLock);
-    std::erase(tileScrs_Pickedups, tile);
+    tray.Remove(tile);
 }
 
 void GameplayLevelController::RemoveFromJokers(TileScr* tile) {
@@ -556,13 +474,13 @@ engine::Task<void> GameplayLevelController::IECollect(int i0, int i1, int i2) {
     std::vector<TileScr*> tiles;
     {
         TrayLock lock(trayLock);
-        const int n = static_cast<int>(tileScrs_Pickedups.size());
+        const int n = tray.Size();
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) co_return;
         for (int i : {i0, i1, i2})
-            tiles.push_back(tileScrs_Pickedups[static_cast<size_t>(i)]);
+            tiles.push_back(tray.At(i));
         for (TileScr* t : tiles)
             RemoveFromTray(t);
-        if (tiles[0]->isJoker && !tiles[0]->isJokerTransformed)
+        if (tiles[0]->IsUntransformedJoker())
             for (TileScr* t : tiles)
                 RemoveFromJokers(t);
     }
@@ -576,19 +494,19 @@ engine::Task<void> GameplayLevelController::IECollectWithJoker(int i0, int i1, i
     std::vector<TileScr*> tiles;
     {
         TrayLock lock(trayLock);
-        const int n = static_cast<int>(tileScrs_Pickedups.size());
+        const int n = tray.Size();
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) co_return;
         for (int i : {i0, i1, i2})
-            tiles.push_back(tileScrs_Pickedups[static_cast<size_t>(i)]);
+            tiles.push_back(tray.At(i));
         for (TileScr* t : tiles) {
-            t->willCollect = true;
+            t->Reserve();
             RemoveFromTray(t);
         }
         int used = 0;
         int type = -1;
         std::vector<TileScr*> usedJokers;
         for (TileScr* t : tiles) {
-            if (t->isJoker && !t->isJokerTransformed) {
+            if (t->IsUntransformedJoker()) {
                 RemoveFromJokers(t);
                 usedJokers.push_back(t);
                 ++used;
@@ -600,8 +518,8 @@ engine::Task<void> GameplayLevelController::IECollectWithJoker(int i0, int i1, i
         // the tray or still flying count too: leaving them out could leave a type one short.
         std::vector<TileScr*> waiting;
         for (TileScr* j : tileScrs_Jokers)
-            if (!Contains(tiles, j) && j->isJoker && !j->isJokerTransformed && !j->willCollect &&
-                !j->isCollecting && !j->isCollected)
+            if (!Contains(tiles, j) && j->IsUntransformedJoker() && !j->willCollect() && !j->isCollecting() &&
+                !j->isCollected())
                 waiting.push_back(j);
         bool trayChanged = false;
         if (type < 0) waiting.clear();  // three jokers clear as their own type; nothing to pair
@@ -610,10 +528,10 @@ engine::Task<void> GameplayLevelController::IECollectWithJoker(int i0, int i1, i
             TileScr* j = waiting[static_cast<size_t>(idx)];
             waiting.erase(waiting.begin() + idx);
             j->TransformJokerToUnique(type);
-            if (j->isPickedup) {
+            if (j->isPickedup()) {
                 // Equal tiles stand side by side in the tray.
-                RemoveFromTray(j);
-                InsertAfterLastOfType(j);
+                tray.Remove(j);
+                tray.Insert(j);
                 trayChanged = true;
             }
         }
@@ -657,14 +575,12 @@ engine::Task<void> GameplayLevelController::IEFinishCollect(std::vector<TileScr*
 }
 
 void GameplayLevelController::WinGame() {
-    if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
-    tileScr_Selected = nullptr;
+    Deselect();
     if (auto* controller = GameplayController::Instance()) controller->WinGame();
 }
 
 void GameplayLevelController::LoseGame(LoseReason loseReason) {
-    if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
-    tileScr_Selected = nullptr;
+    Deselect();
     Haptics::Play(HapticType::Failure);
     if (auto* controller = GameplayController::Instance()) controller->LoseGame(loseReason);
 }
@@ -805,7 +721,7 @@ bool GameplayLevelController::CanHint() {
     const int e = additionSlotCount;
     if (n == 0) {
         for (TileScr* t : tileScrs)
-            if (!t->isPickedup && !t->willCollect && !t->isCollecting && !t->isCollected) return true;
+            if (!t->isPickedup() && !t->willCollect() && !t->isCollecting() && !t->isCollected()) return true;
         return false;
     }
     if (n > e + 6) return false;
@@ -830,7 +746,7 @@ void GameplayLevelController::SetItemHint() {
         const int e = additionSlotCount;
         if (n == 0) {
             for (TileScr* t : tileScrs)
-                if (!t->isCollecting && !t->isCollected && !t->willCollect) {
+                if (!t->isCollecting() && !t->isCollected() && !t->willCollect()) {
                     ItemHint(t->tileTypeId, 3);
                     break;
                 }
@@ -841,7 +757,8 @@ void GameplayLevelController::SetItemHint() {
                 TileScr* b = tileScrs_Pickedups[static_cast<size_t>(k + 1)];
                 if (a->tileTypeId == b->tileTypeId && a->CanCollect() && b->CanCollect() &&
                     CanHint(a->tileTypeId)) {
-                    a->willCollect = b->willCollect = true;
+                    a->Reserve();
+                    b->Reserve();
                     ItemHint(a->tileTypeId, 1);
                     done = true;
                 }
@@ -851,7 +768,7 @@ void GameplayLevelController::SetItemHint() {
                 for (int k = 0; k < n; ++k) {
                     TileScr* t = tileScrs_Pickedups[static_cast<size_t>(k)];
                     if (t->CanCollect() && CanHint(t->tileTypeId)) {
-                        t->willCollect = true;
+                        t->Reserve();
                         ItemHint(t->tileTypeId, 2);
                         break;
                     }
@@ -874,10 +791,8 @@ void GameplayLevelController::ItemHint(int id, int num) {
 
 void GameplayLevelController::HintObj(TileScr* tile) {
     TrayLock lock(trayLock);
-    const int found = InsertAfterLastOfType(tile);
-    const int index = found < 0 ? static_cast<int>(tileScrs_Pickedups.size()) - 1 : found + 1;
-    tile->Hint(index, pickupNum);
-    tile->willCollect = true;
+    const int slot = tray.HintIn(tile);
+    tile->Hint(slot, pickupNum);
     ++pickupNum;
     Reseat();
 }
@@ -904,13 +819,12 @@ void GameplayLevelController::SetItemShuffle() {
             const int type = x->tileTypeId;
             const bool mystery = x->isMystery, joker = x->isJoker, transformed = x->isJokerTransformed;
             for (TileScr* t : {x, y})
-                if (t->isJoker && !t->isJokerTransformed) RemoveFromJokers(t);
+                if (t->IsUntransformedJoker()) RemoveFromJokers(t);
             x->Shuffer(y->tileTypeId, y->isMystery, y->isJoker, y->isJokerTransformed);
             y->Shuffer(type, mystery, joker, transformed);
             // A transformed joker can still be listed; it must not be listed twice.
             for (TileScr* t : {x, y})
-                if (t->isJoker && !t->isJokerTransformed && !Contains(tileScrs_Jokers, t))
-                    tileScrs_Jokers.push_back(t);
+                if (t->IsUntransformedJoker() && !Contains(tileScrs_Jokers, t)) tileScrs_Jokers.push_back(t);
         }
     }
     PlayAudio_Shuffle();
@@ -923,15 +837,14 @@ void GameplayLevelController::AddSlot() {
 
 void GameplayLevelController::Revive() {
     isPointer = false;
-    if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
-    tileScr_Selected = nullptr;
+    Deselect();
     {
         TrayLock lock(trayLock);
         std::stable_sort(tileScrs_Pickedups.begin(), tileScrs_Pickedups.end(),
                          [](const TileScr* l, const TileScr* r) { return l->CompareTo(*r) < 0; });
         if (static_cast<int>(tileScrs_Pickedups.size()) >= MaxSlot()) {
             for (TileScr* t : tileScrs_Pickedups)
-                if (t->isPickedup && !t->isCollecting && !t->isCollected) t->Revive();
+                if (t->isPickedup() && !t->isCollecting() && !t->isCollected()) t->Revive();
             tileScrs_Pickedups.clear();
         } else {
             // A time-out keeps the tray; its tiles move to the slots of their new order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "gameplay/board/LevelStruct.h"
+#include "gameplay/board/Tray.h"
 #include "gameplay/controller/LoseReason.h"
 
 class AddSlot;
@@ -29,14 +31,13 @@ class IUiPlayPanel;
 class TileScr;
 
 // The board and the rules of one level: lays a parsed level out as tiles, deals the types,
-// turns taps into pick-ups, keeps the tray in order, clears triples (jokers included), decides
+// turns taps into pick-ups through the tray's rules, clears triples (jokers included), decides
 // win and loss, runs the combo, pet and clock counters, and carries out the boosters and the
 // revive.
 class GameplayLevelController : public engine::Component {
   public:
     using AudioSoundIdentify = MyManager::GameElements::AudioSystem::LightweightSystem::AudioSoundIdentify;
     using PlayPanelProvider = std::function<IUiPlayPanel*()>;
-
     static constexpr int defaultSlotCount = 7;
     static constexpr float pickupTime = 0.75f;
     static constexpr engine::Vec3 pickupScale{0.6f, 0.6f, 0.6f};
@@ -75,6 +76,7 @@ class GameplayLevelController : public engine::Component {
     // --- tray and rules
     int additionSlotCount = 0;
     std::vector<TileScr*> tileScrs_Pickedups;
+    Tray<TileScr> tray{tileScrs_Pickedups};
     bool limitedTime = false;
     float limitedTime_Max = 0;
     float limitedTime_Cd = 0;
@@ -182,9 +184,7 @@ class GameplayLevelController : public engine::Component {
     engine::Task<void> IECollectWithJoker(int i0, int i1, int i2);
     engine::Task<void> IEFinishCollect(std::vector<TileScr*> tiles, engine::Vec3 centre);
     void Reseat();
-    // Puts a tile after the last tray tile of its type, or at the end; returns that type's
-    // last slot before the insertion, or -1.
-    int InsertAfterLastOfType(TileScr* tile);
+    void Deselect();
     void SelectAt(engine::Vec2 screenPos, bool tap);
     TileScr* TileAt(engine::Vec2 worldPoint) const;
     void OffsetLayers();

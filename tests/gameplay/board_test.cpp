@@ -254,7 +254,7 @@ TEST_F(BoardTest, StackedTilesShowTheLowerTilesEdges) {
     controller->OnPointerDown(ScreenOf(top));
     controller->OnPointerUp();
     Frames(60);
-    ASSERT_TRUE(top->isPickedup);
+    ASSERT_TRUE(top->isPickedup());
     EXPECT_FALSE(top->tileShadow_SpriteRenderer->enabled());
     EXPECT_TRUE(byId.at({0, 0, 1})->isSelectable);
 }
@@ -411,6 +411,24 @@ TEST_F(BoardTest, ClearingReturnsEveryTileToThePool) {
     // The next level reuses the pool instead of growing it.
     ASSERT_TRUE(Play(LevelText({{"111", "111"}}, 2)));
     EXPECT_EQ(assets->tileScrs.size(), pool);
+}
+
+// Pooled tiles that were cleared or still stood in the tray lie on the next board with their
+// shadow, like new ones.
+TEST_F(BoardTest, TilesBackFromTheTrayShowTheirShadowOnTheNextBoard) {
+    ASSERT_TRUE(Play(LevelText({{"111111"}}, 2)));
+    ArrangeTypes({0, 0, 0, 1, 1, 1});
+    for (size_t i : {0u, 1u, 2u, 3u})
+        Tap(Tile(i));
+    Frames(48 + 1 + 16);
+    ASSERT_TRUE(Tile(0)->isCollected());
+    ASSERT_TRUE(Tile(3)->IsLanded());
+    main->ClearLevel();
+    ASSERT_TRUE(Play(LevelText({{"111111"}}, 2)));
+    for (auto* t : level->tileScrs) {
+        ASSERT_NE(t->tileShadow_SpriteRenderer, nullptr);
+        EXPECT_TRUE(t->tileShadow_SpriteRenderer->enabled()) << "tile " << t->numId;
+    }
 }
 
 // A hidden tile that is free shows its icon at once; a covered one shows the hidden box until
