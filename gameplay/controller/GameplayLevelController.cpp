@@ -444,11 +444,8 @@ void GameplayLevelController::OnPickedup(TileScr* tile) {
 }
 
 void GameplayLevelController::Collect(int i0, int i1, int i2) {
-    const int c = comboCount;
-    comboCount = c + 1;
-    comboTime = comboTimeCd =
-        std::clamp(maxComboTime - static_cast<float>(c - 1) * subComboTime, minComboTime, maxComboTime);
-    petTimeCd = petItemTime;
+    SetCombo();
+    SetPet();
     IncreaseTime(comboCount);
     StartCoroutine(IECollect(i0, i1, i2));
 }
@@ -468,83 +465,76 @@ void GameplayLevelController::RemoveFromJokers(TileScr* tile) {
     std::erase(tileScrs_Jokers, tile);
 }
 
-engine::Task<void> GameplayLevelController::IECollect(int i0, int i1, int i2) {
+std::optional<GameplayLevelController::Triple> GameplayLevelController::TakeTriple(int i0, int i1, int i2,
+                                                                                   Vec3& centre) {
     auto* assets = TileAssetController::Instance();
-    const Vec3 centre = assets ? assets->GetPickedSlotPosition(i1) : Vec3{};
-    std::vector<TileScr*> tiles;
-    {
-        TrayLock lock(trayLock);
-        const int n = tray.Size();
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) co_return;
-        for (int i : {i0, i1, i2})
-            tiles.push_back(tray.At(i));
-        for (TileScr* t : tiles)
-            RemoveFromTray(t);
-        if (tiles[0]->IsUntransformedJoker())
-            for (TileScr* t : tiles)
-                RemoveFromJokers(t);
-    }
+    centre = assets ? assets->GetPickedSlotPosition(i1) : Vec3{};
+    TrayLock lock(trayLock);
+    return tray.TakeOut({i0, i1, i2});
+}
+
+engine::Task<void> GameplayLevelController::IECollect(int i0, int i1, int i2) {
+    Vec3 centre;
+    const auto tiles = TakeTriple(i0, i1, i2, centre);
+    if (!tiles) co_return;
+    if ((*tiles)[0]->IsUntransformedJoker())
+        for (TileScr* t : *tiles)
+            RemoveFromJokers(t);
     co_await engine::WaitSeconds(delayCollectTime);  // the next frame
-    co_await IEFinishCollect(tiles, centre);
+    co_await IEFinishCollect(*tiles, centre);
 }
 
 engine::Task<void> GameplayLevelController::IECollectWithJoker(int i0, int i1, int i2) {
-    auto* assets = TileAssetController::Instance();
-    const Vec3 centre = assets ? assets->GetPickedSlotPosition(i1) : Vec3{};
-    std::vector<TileScr*> tiles;
+    Vec3 centre;
+    const auto tiles = TakeTriple(i0, i1, i2, centre);
+    if (!tiles) co_return;
     {
         TrayLock lock(trayLock);
-        const int n = tray.Size();
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) co_return;
-        for (int i : {i0, i1, i2})
-            tiles.push_back(tray.At(i));
-        for (TileScr* t : tiles) {
+        for (TileScr* t : *tiles)
             t->Reserve();
-            RemoveFromTray(t);
-        }
-        int used = 0;
-        int type = -1;
-        std::vector<TileScr*> usedJokers;
-        for (TileScr* t : tiles) {
-            if (t->IsUntransformedJoker()) {
-                RemoveFromJokers(t);
-                usedJokers.push_back(t);
-                ++used;
-            } else {
-                type = t->tileTypeId;
-            }
-        }
-        // Partners for the type's remaining tiles, so every type stays in whole triples. Jokers in
-        // the tray or still flying count too: leaving them out could leave a type one short.
-        std::vector<TileScr*> waiting;
-        for (TileScr* j : tileScrs_Jokers)
-            if (!Contains(tiles, j) && j->IsUntransformedJoker() && !j->willCollect() && !j->isCollecting() &&
-                !j->isCollected())
-                waiting.push_back(j);
-        bool trayChanged = false;
-        if (type < 0) waiting.clear();  // three jokers clear as their own type; nothing to pair
-        for (int k = 0; k < 3 - used && !waiting.empty(); ++k) {
-            int idx = engine::Random::Range(0, static_cast<int>(waiting.size()));
-            TileScr* j = waiting[static_cast<size_t>(idx)];
-            waiting.erase(waiting.begin() + idx);
-            j->TransformJokerToUnique(type);
-            if (j->isPickedup()) {
-                // Equal tiles stand side by side in the tray.
-                tray.Remove(j);
-                tray.Insert(j);
-                trayChanged = true;
-            }
-        }
-        if (trayChanged) Reseat();
-        if (type >= 0)
-            for (TileScr* j : usedJokers)
-                j->TransformJokerToUnique(type);
+        TransformJokers(*tiles);
     }
     co_await engine::WaitSeconds(jokerTransformTime);
-    co_await IEFinishCollect(tiles, centre);
+    co_await IEFinishCollect(*tiles, centre);
 }
 
-engine::Task<void> GameplayLevelController::IEFinishCollect(std::vector<TileScr*> tiles, Vec3 centre) {
+void GameplayLevelController::TransformJokers(const Triple& tiles) {
+    int type = -1;
+    std::vector<TileScr*> usedJokers;
+    for (TileScr* t : tiles) {
+        if (t->IsUntransformedJoker()) {
+            RemoveFromJokers(t);
+            usedJokers.push_back(t);
+        } else {
+            type = t->tileTypeId;
+        }
+    }
+    if (type < 0) return;  // three jokers clear as their own type; nothing to pair
+    // Jokers in the tray or still flying count too: leaving them out could leave a type one short.
+    std::vector<TileScr*> waiting;
+    for (TileScr* j : tileScrs_Jokers)
+        if (!Contains(tiles, j) && j->IsUntransformedJoker() && !j->willCollect() && !j->isCollecting() &&
+            !j->isCollected())
+            waiting.push_back(j);
+    bool trayChanged = false;
+    for (size_t k = usedJokers.size(); k < 3 && !waiting.empty(); ++k) {
+        int idx = engine::Random::Range(0, static_cast<int>(waiting.size()));
+        TileScr* j = waiting[static_cast<size_t>(idx)];
+        waiting.erase(waiting.begin() + idx);
+        j->TransformJokerToUnique(type);
+        if (j->isPickedup()) {
+            // Equal tiles stand side by side in the tray.
+            tray.Remove(j);
+            tray.Insert(j);
+            trayChanged = true;
+        }
+    }
+    if (trayChanged) Reseat();
+    for (TileScr* j : usedJokers)
+        j->TransformJokerToUnique(type);
+}
+
+engine::Task<void> GameplayLevelController::IEFinishCollect(Triple tiles, Vec3 centre) {
     for (TileScr* t : tiles)
         t->Collect(centre);
     co_await engine::WaitSeconds(collectTime);

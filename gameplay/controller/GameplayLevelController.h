@@ -180,9 +180,16 @@ class GameplayLevelController : public engine::Component {
     static constexpr const char* kLogNoTile = "Tile pool gave no tile";
 
   private:
+    using Triple = std::array<TileScr*, 3>;
     engine::Task<void> IECollect(int i0, int i1, int i2);
     engine::Task<void> IECollectWithJoker(int i0, int i1, int i2);
-    engine::Task<void> IEFinishCollect(std::vector<TileScr*> tiles, engine::Vec3 centre);
+    // The opening both clearing routines share: the three tiles out of the tray, and where
+    // they meet (the middle slot). None when a slot is out of range.
+    std::optional<Triple> TakeTriple(int i0, int i1, int i2, engine::Vec3& centre);
+    // Partners for a joker triple's type among the waiting jokers, so every type stays in
+    // whole triples; the jokers of the triple take it too.
+    void TransformJokers(const Triple& tiles);
+    engine::Task<void> IEFinishCollect(Triple tiles, engine::Vec3 centre);
     void Reseat();
     void Deselect();
     void SelectAt(engine::Vec2 screenPos, bool tap);
