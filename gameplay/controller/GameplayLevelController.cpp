@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/lightweight/AudioLightweightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,32 +14,16 @@
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/controller/IUiPlayPanel.h"
-#include "gameplay/effects/EffectManager.h"
-#include "gameplay/effects/FXCollect.h"
-#include "gameplay/main/MainManager.h"
 #include "gameplay/tiles/TileAssetController.h"
 #include "gameplay/tiles/TileScr.h"
-#include "platform/haptics/Haptics.h"
 
 namespace Gameplays::Zorvik {
 using engine::Vec2;
 using engine::Vec3;
-using MyManager::GameElements::EffectSystem::EffectManager;
-using MyManager::GameElements::EffectSystem::EffectObjInfo;
 using MyManager::Gameplay::LoseReason;
-using platform::Haptics;
-using platform::HapticType;
 using TrayLock = std::lock_guard<std::recursive_mutex>;
 
-const int32_t GameplayLevelController::fxTap = EffectObjInfo::StringHash("Tap EffectObjInfo");
-const int32_t GameplayLevelController::fxCollect = EffectObjInfo::StringHash("Collect EffectObjInfo");
-
 namespace {
-GameplayLevelController::PlayPanelProvider& Provider() {
-    static GameplayLevelController::PlayPanelProvider provider;
-    return provider;
-}
-
 constexpr float kTileSize = TileAssetController::tileSize;
 constexpr float kLayerStep = TileAssetController::tileSizeY;
 
@@ -48,20 +31,7 @@ template <class List>
 bool Contains(const List& list, const TileScr* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
 }
-
-void PlayEffect(int32_t id, Vec3 pos) {
-    auto* effects = EffectManager::Instance();
-    if (!effects || !effects->IsInitialized()) return;
-    auto* fx = effects->GetEffectObjScr(id);
-    if (!fx) return;
-    fx->SetPos(pos);
-    fx->ActiveEffect();
-}
 }  // namespace
-
-void GameplayLevelController::SetPlayPanelProvider(PlayPanelProvider provider) {
-    Provider() = std::move(provider);
-}
 
 // ---------------------------------------------------------------- board
 
@@ -80,7 +50,7 @@ void GameplayLevelController::GetLevelStruct() {
 }
 
 bool GameplayLevelController::CreateLevel() {
-    uiPlayPanel = Provider() ? Provider()() : nullptr;
+    uiPlayPanel = getPlayPanel ? getPlayPanel() : nullptr;
     ClearLevel();
     if (!levelStruct) {
         engine::Log::Error(kLogNoLevelText);
@@ -252,7 +222,7 @@ float GameplayLevelController::CameraFitSize(int maxSizeX, int maxSizeY, float a
 }
 
 void GameplayLevelController::FitCamera() {
-    engine::Camera* camera = MainCamera();
+    engine::Camera* camera = mainCamera;
     if (!camera) return;
     float target = CameraFitSize(levelMaxSize.x, levelMaxSize.y, camera->aspect(), cameraMinSizeX);
     // A board too big for the room between the top bar and the tray is shown smaller.
@@ -327,12 +297,6 @@ Vec3 GameplayLevelController::GetTilePos(int x, int y, int layerIndex, Vec3 offs
             static_cast<float>(1 - layerIndex) * kLayerStep - offset.z};
 }
 
-engine::Camera* GameplayLevelController::MainCamera() const {
-    if (auto* main = GameFlows::Main::MainManager::Instance(); main && main->MainCamera())
-        return main->MainCamera();
-    return engine::Camera::main();
-}
-
 // ---------------------------------------------------------------- pointer
 
 TileScr* GameplayLevelController::TileAt(Vec2 worldPoint) const {
@@ -351,8 +315,8 @@ void GameplayLevelController::SelectAt(Vec2 screenPos, bool tap) {
     if (tap) pointerDownTime = engine::Time::realtimeSinceStartup();
     TileScr* hit = nullptr;
     Vec3 world{};
-    if (engine::Camera* camera = MainCamera()) {
-        world = camera->ScreenToWorldPoint(screenPos);
+    if (mainCamera) {
+        world = mainCamera->ScreenToWorldPoint(screenPos);
         hit = TileAt(world.xy());
     }
     const bool selectable =
@@ -363,10 +327,7 @@ void GameplayLevelController::SelectAt(Vec2 screenPos, bool tap) {
         if (selectable) {
             tileScr_Selected = hit;
             hit->Select();
-            if (tap) {
-                PlayEffect(fxTap, {world.x, world.y, 0});
-                Haptics::Play(HapticType::Selection);
-            }
+            if (tap) events.tileTapped.Invoke({hit, {world.x, world.y, 0}});
         }
     }
     isPointer = true;
@@ -421,7 +382,7 @@ void GameplayLevelController::Pickup(TileScr* tile) {
     tile->Pickup(pick.slot, pickupNum);
     ++pickupNum;
     Reseat();
-    PlayAudio_Pickup();
+    events.tilePicked.Invoke({tile, pick.slot});
 }
 
 void GameplayLevelController::OnPickedup(TileScr* tile) {
@@ -543,36 +504,19 @@ engine::Task<void> GameplayLevelController::IEFinishCollect(Triple tiles, Vec3 c
     Reseat();
     ++collectCount;
     if (collectCount >= collectMaxCount) WinGame();
-    PlayAudio_Collect(comboCount);
-    if (auto* effects = EffectManager::Instance(); effects && effects->IsInitialized()) {
-        if (auto* fx = effects->GetEffectObjScr<GameFlows::Main::Effet::FXCollect>(fxCollect)) {
-            fx->SetType(comboCount / 3);
-            fx->SetPos(centre + Vec3{0, 0, -0.1f});
-            fx->ActiveEffect();
-        }
-    }
-    switch ((comboCount - 1) % 3) {
-        case 0:
-            Haptics::Play(HapticType::SoftImpact);
-            break;
-        case 1:
-            Haptics::Play(HapticType::LightImpact);
-            break;
-        default:
-            Haptics::Play(HapticType::MediumImpact);
-            break;
-    }
+    events.tripleCleared.Invoke({comboCount, centre});
 }
 
 void GameplayLevelController::WinGame() {
     Deselect();
-    if (auto* controller = GameplayController::Instance()) controller->WinGame();
+    events.levelWon.Invoke({});
+    if (gameplayController) gameplayController->WinGame();
 }
 
 void GameplayLevelController::LoseGame(LoseReason loseReason) {
     Deselect();
-    Haptics::Play(HapticType::Failure);
-    if (auto* controller = GameplayController::Instance()) controller->LoseGame(loseReason);
+    events.levelLost.Invoke({loseReason});
+    if (gameplayController) gameplayController->LoseGame(loseReason);
 }
 
 // ---------------------------------------------------------------- counters
@@ -661,8 +605,7 @@ bool GameplayLevelController::ActivePet() {
 }
 
 void GameplayLevelController::Update() {
-    auto* main = GameFlows::Main::MainManager::Instance();
-    if (!main || !main->IsPlaying()) return;
+    if (!isPlaying || !isPlaying()) return;
     UpdateCombo();
     UpdatePet();
     UpdateTime();
@@ -695,7 +638,7 @@ void GameplayLevelController::SetItemUndo() {
             Reseat();
         }
     }
-    PlayAudio_Undo();
+    events.boosterUsed.Invoke({Booster::Undo});
 }
 
 bool GameplayLevelController::CanHint(int tileTypeId) const {
@@ -766,7 +709,7 @@ void GameplayLevelController::SetItemHint() {
             }
         }
     }
-    PlayAudio_Hint();
+    events.boosterUsed.Invoke({Booster::Hint});
 }
 
 void GameplayLevelController::ItemHint(int id, int num) {
@@ -817,12 +760,13 @@ void GameplayLevelController::SetItemShuffle() {
                 if (t->IsUntransformedJoker() && !Contains(tileScrs_Jokers, t)) tileScrs_Jokers.push_back(t);
         }
     }
-    PlayAudio_Shuffle();
+    events.boosterUsed.Invoke({Booster::Shuffle});
 }
 
 void GameplayLevelController::AddSlot() {
     if (addSlot) addSlot->SetActive(false);
     additionSlotCount = 1;
+    events.boosterUsed.Invoke({Booster::AddSlot});
 }
 
 void GameplayLevelController::Revive() {
@@ -844,36 +788,6 @@ void GameplayLevelController::Revive() {
     ResetCombo();
     ResetPet();
     ReviveTime(reviveTime);
-}
-
-// ---------------------------------------------------------------- sounds
-
-void GameplayLevelController::PlayAudio(const AudioSoundIdentify& sound) const {
-    if (auto* audio =
-            MyManager::GameElements::AudioSystem::LightweightSystem::AudioLightweightManager::Instance())
-        audio->Play(sound);
-}
-
-void GameplayLevelController::PlayAudio_Pickup() {
-    PlayAudio(pickup_ASI);
-}
-
-void GameplayLevelController::PlayAudio_Collect(int index) {
-    if (collect_ASIs.empty()) return;
-    PlayAudio(
-        collect_ASIs[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(collect_ASIs.size()) - 1))]);
-}
-
-void GameplayLevelController::PlayAudio_Undo() {
-    PlayAudio(undo_ASI);
-}
-
-void GameplayLevelController::PlayAudio_Hint() {
-    PlayAudio(hint_ASI);
-}
-
-void GameplayLevelController::PlayAudio_Shuffle() {
-    PlayAudio(suffle_ASI);
 }
 
 }  // namespace Gameplays::Zorvik

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "audio/lightweight/AudioSoundIdentify.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
@@ -17,6 +16,7 @@
 #include "engine/math/Vec.h"
 #include "gameplay/board/LevelStruct.h"
 #include "gameplay/board/Tray.h"
+#include "gameplay/controller/LevelEvents.h"
 #include "gameplay/controller/LoseReason.h"
 
 class AddSlot;
@@ -27,17 +27,16 @@ class Camera;
 
 namespace Gameplays::Zorvik {
 
+class GameplayController;
 class IUiPlayPanel;
 class TileScr;
 
 // The board and the rules of one level: lays a parsed level out as tiles, deals the types,
 // turns taps into pick-ups through the tray's rules, clears triples (jokers included), decides
 // win and loss, runs the combo, pet and clock counters, and carries out the boosters and the
-// revive.
+// revive. What it does is announced through `events`; effects, sounds and haptics listen there.
 class GameplayLevelController : public engine::Component {
   public:
-    using AudioSoundIdentify = MyManager::GameElements::AudioSystem::LightweightSystem::AudioSoundIdentify;
-    using PlayPanelProvider = std::function<IUiPlayPanel*()>;
     static constexpr int defaultSlotCount = 7;
     static constexpr float pickupTime = 0.75f;
     static constexpr engine::Vec3 pickupScale{0.6f, 0.6f, 0.6f};
@@ -55,8 +54,16 @@ class GameplayLevelController : public engine::Component {
     static constexpr float rotate3dMaxDistance = 4.5f;
     static constexpr float rotate3dTime = 0.5f;
     static constexpr float reviveTime = 30;
-    static const int32_t fxTap;
-    static const int32_t fxCollect;
+
+    // --- set by the builder
+    engine::Camera* mainCamera = nullptr;
+    // The play screen, asked at every level creation; none means no screen.
+    std::function<IUiPlayPanel*()> getPlayPanel;
+    // Whether the main flow is playing; the frame step runs only then.
+    std::function<bool()> isPlaying;
+    // Takes the level's result.
+    GameplayController* gameplayController = nullptr;
+    LevelEvents events;
 
     // --- board (editor and level state)
     float cameraMinSizeX = 10;
@@ -86,16 +93,11 @@ class GameplayLevelController : public engine::Component {
     engine::Vec3 pointerPos{};
     engine::Vec3 pointerWorldPos{};
     TileScr* tileScr_Selected = nullptr;
-    AudioSoundIdentify pickup_ASI, undo_ASI, hint_ASI, suffle_ASI;
-    std::vector<AudioSoundIdentify> collect_ASIs;
     int comboCount = 0;
     float comboTime = maxComboTime;
     float comboTimeCd = 0;
     float petTimeCd = 0;
     ::AddSlot* addSlot = nullptr;
-
-    // The play screen installs how to reach it; none installed means no screen.
-    static void SetPlayPanelProvider(PlayPanelProvider provider);
 
     // --- board building
     void SetLevelStruct(const std::string& textAsset);
@@ -162,11 +164,6 @@ class GameplayLevelController : public engine::Component {
     void AddSlot();
     void Revive();
 
-    void PlayAudio_Pickup();
-    void PlayAudio_Collect(int index);
-    void PlayAudio_Undo();
-    void PlayAudio_Hint();
-    void PlayAudio_Shuffle();
     // Declared for a tilt effect that the game leaves out.
     void SetRotate3D() {}
     void ResetRotate3D() {}
@@ -197,8 +194,6 @@ class GameplayLevelController : public engine::Component {
     void OffsetLayers();
     void FitCamera();
     bool DealTypes();
-    engine::Camera* MainCamera() const;
-    void PlayAudio(const AudioSoundIdentify& sound) const;
     void RemoveFromTray(TileScr* tile);
     void RemoveFromJokers(TileScr* tile);
 

@@ -11,7 +11,6 @@
 #include "framework/extensions/ExtList.h"
 #include "gameplay/common/HtmlColor.h"
 #include "gameplay/effects/EffectObjInfo.h"
-#include "gameplay/main/MainManager.h"
 #include "gameplay/tiles/TileAssetsInfo.h"
 #include "gameplay/tiles/TileScr.h"
 
@@ -144,14 +143,8 @@ Vec3 TileAssetController::GetPickedSlotPosition(int pickedIndex) const {
     return tileScrs_PickedSlots_Parent->GetChild(pickedIndex)->position();
 }
 
-engine::Camera* TileAssetController::MainCamera() const {
-    if (auto* main = GameFlows::Main::MainManager::Instance(); main && main->MainCamera())
-        return main->MainCamera();
-    return engine::Camera::main();
-}
-
 void TileAssetController::UpdateHolderTrans() {
-    engine::Camera* camera = MainCamera();
+    engine::Camera* camera = mainCamera;
     if (!camera) return;
     const float o = camera->orthographicSize;
     const float a = camera->aspect();

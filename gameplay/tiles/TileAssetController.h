@@ -58,6 +58,8 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
     engine::Transform* tileScrs_Pickeds_Parent = nullptr;
     engine::Transform* tileScrs_PickedSlots_Parent = nullptr;
     engine::Transform* holderTrans = nullptr;
+    // The board camera, set by the builder.
+    engine::Camera* mainCamera = nullptr;
 
     // How far each layer is drawn from the one under it (board units).
     engine::Vec3 layerOffset{};
@@ -98,7 +100,6 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
     void LateAwake() override;
 
   private:
-    engine::Camera* MainCamera() const;
     // The room's edges as fractions of the orthographic size, from the view's centre.
     float RoomTop() const;
     float RoomBottom() const;

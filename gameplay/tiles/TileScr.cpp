@@ -7,15 +7,10 @@
 #include "engine/scene2d/BoxCollider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "gameplay/controller/GameplayLevelController.h"
-#include "gameplay/effects/EffectManager.h"
 #include "gameplay/tiles/TileAssetController.h"
 
 namespace Gameplays::Zorvik {
 using engine::Vec3;
-using MyManager::GameElements::EffectSystem::EffectManager;
-using MyManager::GameElements::EffectSystem::EffectObjInfo;
-
-const int32_t TileScr::fxUnknow = EffectObjInfo::StringHash("Unknow EffectObjInfo");
 
 namespace {
 Vec3 CubicBezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
@@ -100,7 +95,7 @@ void TileScr::SetSelectable(bool selectable, float time) {
     if (selectable && isUnknow) {
         isUnknow = false;
         UpdateIcon();
-        PlayUnknowEffect({0, 0.4f, 0});
+        AnnounceFaceChange({0, 0.4f, 0});
     }
     auto* assets = TileAssetController::Instance();
     if (!assets) return;
@@ -256,7 +251,7 @@ void TileScr::TransformJokerToUnique(int type) {
     isJoker = false;
     isJokerTransformed = true;
     UpdateIcon();
-    PlayUnknowEffect({0, 0, -0.05f});
+    AnnounceFaceChange({0, 0, -0.05f});
 }
 
 void TileScr::Hint(int index, int num) {
@@ -403,13 +398,8 @@ void TileScr::KillTweens() {
     selectTweener.reset();
 }
 
-void TileScr::PlayUnknowEffect(Vec3 offset) {
-    auto* effects = EffectManager::Instance();
-    if (!effects || !effects->IsInitialized()) return;
-    auto* fx = effects->GetEffectObjScr(fxUnknow);
-    if (!fx) return;
-    fx->SetPos(trans->position() + offset);
-    fx->ActiveEffect();
+void TileScr::AnnounceFaceChange(Vec3 offset) {
+    if (levelController) levelController->events.tileFaceChanged.Invoke({this, trans->position() + offset});
 }
 
 }  // namespace Gameplays::Zorvik

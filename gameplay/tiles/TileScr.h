@@ -28,7 +28,6 @@ class TileScr : public engine::Component, public TrayTile {
     static constexpr engine::Vec3Int tileIdDef{-1, -1, -1};
     static constexpr engine::Vec3 tileEulerAngleDef{0, 0, 0};
     static constexpr engine::Vec3 tileEulerAngleMystery{0, 90, 0};
-    static const int32_t fxUnknow;
     static constexpr int kBoardSortingOrder = 100;
     static constexpr int kTopSortingOrder = 5000;
 
@@ -106,7 +105,7 @@ class TileScr : public engine::Component, public TrayTile {
     void UpdateIcon();
     void SetSortingOrder(int order);
     void KillTweens();
-    void PlayUnknowEffect(engine::Vec3 offset);
+    void AnnounceFaceChange(engine::Vec3 offset);
 
     engine::TweenHandle sortTweener;
     engine::TweenHandle selectTweener;

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "gameplay/board/LevelStruct.h"
+#include "gameplay/effects/GameplayFeedback.h"
 
 using namespace gameplay_test;
 using engine::LogCapture;
@@ -525,12 +526,13 @@ TEST_F(BoardTest, TintsHaveTheirHtmlForm) {
 }
 
 TEST_F(BoardTest, LevelSoundsComeFromTheSoundRoles) {
-    EXPECT_EQ(level->pickup_ASI.soundName, "pickup");
-    EXPECT_EQ(level->undo_ASI.soundName, "undo");
-    EXPECT_EQ(level->hint_ASI.soundName, "hint");
-    EXPECT_EQ(level->suffle_ASI.soundName, "shuffle");
-    ASSERT_FALSE(level->collect_ASIs.empty());
-    EXPECT_EQ(level->collect_ASIs.front().soundName, "collect_01");
+    auto* feedback = objects.feedback;
+    EXPECT_EQ(feedback->pickup_ASI.soundName, "pickup");
+    EXPECT_EQ(feedback->undo_ASI.soundName, "undo");
+    EXPECT_EQ(feedback->hint_ASI.soundName, "hint");
+    EXPECT_EQ(feedback->suffle_ASI.soundName, "shuffle");
+    ASSERT_FALSE(feedback->collect_ASIs.empty());
+    EXPECT_EQ(feedback->collect_ASIs.front().soundName, "collect_01");
 }
 
 TEST(LevelBoundsTest, EveryShippedLevelIsWithinTheBounds) {

@@ -468,3 +468,47 @@ TEST_F(RulesTest, ClearedTripleShowsTheCollectBurstInItsComboColour) {
     EXPECT_EQ(playing, 4);
     EXPECT_EQ(shown3, 2);  // combo counts 3 and 4 are the second colour
 }
+
+// The level announces each step where it happens: the win before the last triple's burst and
+// sound, a booster also when it moves nothing, a loss with its reason.
+TEST_F(RulesTest, LevelAnnouncesEachStepAsItHappens) {
+    using namespace Gameplays::Zorvik;
+    std::vector<std::string> heard;
+    auto& e = level->events;
+    std::vector<engine::Subscription> subs;
+    subs.push_back(e.tileTapped.Subscribe([&](const TileTapped&) { heard.push_back("tapped"); }));
+    subs.push_back(e.tilePicked.Subscribe(
+        [&](const TilePicked& p) { heard.push_back("picked " + std::to_string(p.slot)); }));
+    subs.push_back(e.tripleCleared.Subscribe(
+        [&](const TripleCleared& c) { heard.push_back("cleared " + std::to_string(c.comboCount)); }));
+    subs.push_back(e.levelWon.Subscribe([&](const LevelWon&) { heard.push_back("won"); }));
+    subs.push_back(e.levelLost.Subscribe([&](const LevelLost& l) {
+        heard.push_back(l.loseReason == LoseReason::TimeOut ? "lost time" : "lost tray");
+    }));
+    subs.push_back(e.boosterUsed.Subscribe(
+        [&](const BoosterUsed& b) { heard.push_back(b.booster == Booster::Undo ? "undo" : "booster"); }));
+    Row({0, 0, 0, 1, 1, 1});
+    Tap(Tile(0));
+    Tap(Tile(3));
+    Tap(Tile(1));
+    controller->Undo();
+    EXPECT_EQ(heard, (std::vector<std::string>{"tapped", "picked 0", "tapped", "picked 1", "tapped",
+                                               "picked 1", "undo"}));
+    Frames(kFlightFrames);
+    heard.clear();
+    Tap(Tile(1));
+    Tap(Tile(2));
+    Frames(kFlightFrames + 1 + kCollectFrames);
+    Tap(Tile(4));
+    Tap(Tile(5));
+    Frames(kFlightFrames + 1 + kCollectFrames);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"tapped", "picked 1", "tapped", "picked 2", "cleared 1", "tapped",
+                                        "picked 1", "tapped", "picked 2", "won", "cleared 2"}));
+
+    heard.clear();
+    main->ClearLevel();
+    Row({0, 0, 0}, R"("LimitedTime": 1)");
+    Seconds(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"lost time"}));
+}
