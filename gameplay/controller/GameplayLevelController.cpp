@@ -26,6 +26,8 @@ using TrayLock = std::lock_guard<std::recursive_mutex>;
 namespace {
 constexpr float kTileSize = TileAssetController::tileSize;
 constexpr float kLayerStep = TileAssetController::tileSizeY;
+// A tile without a collider is never under another.
+constexpr engine::Rect kNoBounds{0, 0, -1, -1};
 
 template <class List>
 bool Contains(const List& list, const TileScr* tile) {
@@ -121,6 +123,12 @@ void GameplayLevelController::CreateLayer(int layerIndex) {
                     bottom->SetupTopTileScrs(tile);
             }
             tileScrs.push_back(tile);
+            // Kept once here: the tiles stay put until the board is built.
+            const int layer = tile->gameObject().layer;
+            const bool queried =
+                raycast_LayerMask == -1 || (layer >= 0 && layer < 32 && (raycast_LayerMask >> layer) & 1);
+            tileBounds.push_back(tile->colli && queried ? tile->colli->WorldBounds() : kNoBounds);
+            tileGrid.Add(static_cast<int>(tileScrs.size()) - 1, tileBounds.back());
         }
     }
 }
@@ -137,11 +145,15 @@ std::vector<TileScr*> GameplayLevelController::GetBottomTileScrs(TileScr* tileSc
 }
 
 void GameplayLevelController::RaycastBottomTiles(TileScr* tileScr, std::vector<TileScr*>& list, Vec3 point) {
-    for (engine::BoxCollider2D* hit : engine::Physics2D::OverlapPointAll(point.xy(), raycast_LayerMask)) {
-        auto* tile = hit->gameObject().GetComponent<TileScr>();
-        if (!tile || Contains(list, tile)) continue;
+    // The point query of the tile colliders, against the tiles laid out so far: they are the
+    // only colliders on the tile layer then, and the physics world lists them in this order.
+    for (int i : tileGrid.Near(point.xy())) {
+        TileScr* tile = tileScrs[static_cast<size_t>(i)];
         // Any lower layer counts, not only the next one.
-        if (tile->tileId.z < tileScr->tileId.z) list.push_back(tile);
+        if (tile->tileId.z >= tileScr->tileId.z || !tileBounds[static_cast<size_t>(i)].Contains(point.xy()) ||
+            Contains(list, tile))
+            continue;
+        list.push_back(tile);
     }
 }
 
@@ -245,6 +257,8 @@ void GameplayLevelController::ClearLevel() {
     for (TileScr* t : tileScrs)
         t->Clear();
     tileScrs.clear();
+    tileBounds.clear();
+    tileGrid.Clear();
     tileScrs_Jokers.clear();
     {
         TrayLock lock(trayLock);

@@ -14,10 +14,12 @@
 #include "engine/core/Tween.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
+#include "gameplay/board/BoundsGrid.h"
 #include "gameplay/board/LevelStruct.h"
 #include "gameplay/board/Tray.h"
 #include "gameplay/controller/LevelEvents.h"
 #include "gameplay/controller/LoseReason.h"
+#include "gameplay/tiles/TileAssetController.h"
 
 class AddSlot;
 
@@ -197,6 +199,9 @@ class GameplayLevelController : public engine::Component {
     void RemoveFromTray(TileScr* tile);
     void RemoveFromJokers(TileScr* tile);
 
+    // Where each tile of tileScrs has its collider, taken as it was laid out (the covering test).
+    std::vector<engine::Rect> tileBounds;
+    BoundsGrid tileGrid{TileAssetController::tileSize};
     std::recursive_mutex trayLock;
     engine::TweenHandle cameraTweener;
 };
