@@ -69,6 +69,7 @@ bool GameplayLevelController::CreateLevel() {
     if (assets) assets->UpdateHolderTrans();
 
     levelMaxSize.z = static_cast<int>(levelStruct->Layers.size());
+    poolCursor = 0;
     try {
         for (int layer = 0; layer < levelMaxSize.z; ++layer)
             CreateLayer(layer);
@@ -107,7 +108,7 @@ void GameplayLevelController::CreateLayer(int layerIndex) {
         if (static_cast<int>(row.size()) < w) throw LevelFormatError(LevelStruct::kLogShortRow);
         for (int c = 0; c < w; ++c) {
             if (row[static_cast<size_t>(c)] != 1) continue;
-            TileScr* tile = assets ? assets->GetTileScr() : nullptr;
+            TileScr* tile = assets ? assets->GetTileScr(poolCursor) : nullptr;
             if (!tile) throw std::runtime_error(kLogNoTile);
             tile->levelController = this;
             tile->Setup(

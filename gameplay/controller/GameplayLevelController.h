@@ -202,6 +202,8 @@ class GameplayLevelController : public engine::Component {
     // Where each tile of tileScrs has its collider, taken as it was laid out (the covering test).
     std::vector<engine::Rect> tileBounds;
     BoundsGrid tileGrid{TileAssetController::tileSize};
+    // Every pool tile before it is on the board being laid out.
+    size_t poolCursor = 0;
     std::recursive_mutex trayLock;
     engine::TweenHandle cameraTweener;
 };

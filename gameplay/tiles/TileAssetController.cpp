@@ -60,13 +60,19 @@ void TileAssetController::ApplyAssets(const TileAssetsInfo& info) {
 }
 
 TileScr* TileAssetController::GetTileScr() {
-    for (TileScr* t : tileScrs)
-        if (!t->Active()) return t;
+    size_t from = 0;
+    return GetTileScr(from);
+}
+
+TileScr* TileAssetController::GetTileScr(size_t& from) {
+    for (; from < tileScrs.size(); ++from)
+        if (!tileScrs[from]->Active()) return tileScrs[from++];
     if (!tileScr_Pref) return nullptr;
     TileScr* t = tileScr_Pref(tileScrs_Parent);
     if (!t) return nullptr;
     t->Initialized(static_cast<int>(tileScrs.size()));
     tileScrs.push_back(t);
+    from = tileScrs.size();
     return t;
 }
 

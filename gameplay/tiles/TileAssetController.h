@@ -75,6 +75,10 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
     void ApplyAssets(const TileAssetsInfo& info);
 
     TileScr* GetTileScr();
+    // The same, looking from pool index `from` on and moving it past the tile given: a caller
+    // that shows every tile it takes (as a board does while it is laid out) never scans a tile
+    // twice.
+    TileScr* GetTileScr(size_t& from);
     void SetupThemeIcon(const std::vector<engine::SpritePtr>& sprites);
     void SetIcon(int numId, engine::SpriteRenderer* boxRenderer, engine::SpriteRenderer* iconRenderer,
                  int iconIndex, bool isJoker, bool isUnknowing, bool isMystering);
