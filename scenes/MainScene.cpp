@@ -28,9 +28,9 @@
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/TestLevelModeBtScr.h"
 #include "gameplay/main/TestOnly.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
 #include "ui/screens/MainSceneUi.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Main::MainManager;
