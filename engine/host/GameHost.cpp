@@ -118,6 +118,10 @@ int GameHost::Run() {
             last = now;
         }
         StepFrame(dt);
+        if (!firstFrameLogged_ && !options_.headless && renderer_->framesRendered() > 0) {
+            firstFrameLogged_ = true;
+            Log::Info(std::string(kLogFirstFrame));
+        }
         if (!options_.headless) {
             const auto frameTime = std::chrono::duration<double>(1.0 / FrameCap());
             auto spent = Clock::now() - last;
