@@ -81,6 +81,10 @@ void GameHost::HandleWindowEvents() {
                 break;
             case WindowEventType::Resized:
                 Camera::SetOutputSize(e.width, e.height);
+                if (renderer_) renderer_->Invalidate();
+                break;
+            case WindowEventType::Exposed:
+                if (renderer_) renderer_->Invalidate();
                 break;
             default:
                 input_->Push(e);
@@ -118,7 +122,7 @@ int GameHost::Run() {
             last = now;
         }
         StepFrame(dt);
-        if (!firstFrameLogged_ && !options_.headless && renderer_->framesRendered() > 0) {
+        if (!firstFrameLogged_ && !options_.headless && renderer_->framesPresented() > 0) {
             firstFrameLogged_ = true;
             Log::Info(std::string(kLogFirstFrame));
         }

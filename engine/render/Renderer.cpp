@@ -37,7 +37,7 @@ std::shared_ptr<Renderer> Renderer::Install(World& world, RenderDevice& device) 
     return r;
 }
 
-Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
+Renderer::Renderer(RenderDevice& device) : device_(device), recorder_(device), textures_(device) {}
 
 void Renderer::Attach(World& world, const std::shared_ptr<Renderer>& self) {
     std::weak_ptr<Renderer> weak = self;
@@ -60,17 +60,21 @@ void Renderer::RenderFrame() {
     ++frames_;
     drawCount_ = 0;
     if (device_.Kind() == RenderBackend::Null) return;
-    device_.SetTextureFiltering(FilteringFor(QualitySettings::GetQualityLevel()));
+    recorder_.Start();
+    recorder_.SetTextureFiltering(FilteringFor(QualitySettings::GetQualityLevel()));
     Camera* cam = Camera::main();
-    device_.BeginFrame(cam ? cam->backgroundColor : Color::Black());
+    recorder_.BeginFrame(cam ? cam->backgroundColor : Color::Black());
     if (cam) DrawSprites();
     DrawCanvases();
     DrawBars();
+    if (!recorder_.Changed() && !capture_) return;
+    recorder_.Replay();
     if (capture_) {
         captured_ = device_.ReadPixels();
         capture_ = false;
     }
     device_.EndFrame();
+    ++presented_;
 }
 
 void Renderer::DrawSprites() {
@@ -84,7 +88,7 @@ void Renderer::DrawSprites() {
     });
     const float ppu = cam->PixelsPerUnit();
     // The world shows only inside the canvas's rect; the bars stay bars.
-    device_.SetClip(Camera::Viewport());
+    recorder_.SetClip(Camera::Viewport());
     for (SpriteRenderer* s : list) {
         Texture* tex = textures_.Get(s->sprite->path);
         if (!tex) continue;
@@ -111,39 +115,39 @@ void Renderer::DrawSprites() {
             o.rotation = -euler.z;
             o.pivot = Vec2{w * pivot.x, h * (1 - pivot.y)};
         }
-        device_.DrawTexture(*tex, src, dst, o);
+        recorder_.DrawTexture(*tex, src, dst, o);
         ++drawCount_;
     }
-    device_.ClearClip();
+    recorder_.ClearClip();
 }
 
 void Renderer::DrawCanvases() {
-    ui::UiDrawContext ctx{device_, textures_, ui::CanvasScaler::CurrentLetterbox()};
+    ui::UiDrawContext ctx{recorder_, textures_, ui::CanvasScaler::CurrentLetterbox()};
     bool clipOn = false;
     Rect clip;
     for (const ui::UiNode& n : ui::CanvasWalk::Collect()) {
         if (!n.draws || n.alpha <= 0) continue;
         if (n.clipped) {
             Rect c = ctx.ToScreen(n.clip);
-            if (!clipOn || !(c == clip)) device_.SetClip(c);
+            if (!clipOn || !(c == clip)) recorder_.SetClip(c);
             clip = c;
             clipOn = true;
             if (c.w <= 0 || c.h <= 0) continue;
         } else if (clipOn) {
-            device_.ClearClip();
+            recorder_.ClearClip();
             clipOn = false;
         }
         ctx.alpha = n.alpha;
         n.graphic->Draw(ctx);
         ++drawCount_;
     }
-    if (clipOn) device_.ClearClip();
+    if (clipOn) recorder_.ClearClip();
 }
 
 void Renderer::DrawBars() {
     // UI sliding in from off the canvas would otherwise show on them.
     for (const Rect& bar : ui::CanvasScaler::CurrentLetterbox().Bars())
-        if (bar.w > 0 && bar.h > 0) device_.FillRect(bar, kBarColor);
+        if (bar.w > 0 && bar.h > 0) recorder_.FillRect(bar, kBarColor);
 }
 
 bool Renderer::WriteCapture(const std::string& path) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/math/Color.h"
+#include "engine/render/DrawRecorder.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextureCache.h"
@@ -18,7 +19,8 @@ class World;
 // The frame's drawing pass: clears with the main camera's background colour, draws the sprite
 // renderers (by sorting order, then far to near), then the canvases (by sorting order, each
 // tree in sibling order), then the letterbox bars. With the null device it keeps the UI pass
-// (layout) but draws nothing.
+// (layout) but draws nothing. A frame that would draw exactly what is on show is neither drawn
+// nor presented; a kept frame (screenshot) and a window that lost its pixels always draw.
 class Renderer {
   public:
     static constexpr std::string_view kLogScreenshotWritten = "Screenshot written: ";
@@ -46,6 +48,10 @@ class Renderer {
     RenderDevice& device() { return device_; }
     TextureCache& textures() { return textures_; }
     int framesRendered() const { return frames_; }
+    // Frames drawn and presented (the rest showed nothing new).
+    int framesPresented() const { return presented_; }
+    // The next frame is drawn and presented even when nothing changed (window exposed or resized).
+    void Invalidate() { recorder_.Forget(); }
     // Draw calls (sprites and UI graphics) of the last frame.
     int lastDrawCount() const { return drawCount_; }
 
@@ -61,8 +67,11 @@ class Renderer {
     void DrawBars();
 
     RenderDevice& device_;
+    // What the frame is drawn into first; only a changed frame reaches device_.
+    DrawRecorder recorder_;
     TextureCache textures_;
     int frames_ = 0;
+    int presented_ = 0;
     int drawCount_ = 0;
     bool capture_ = false;
     std::optional<Image> captured_;

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Tween.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "ui_test_support.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+constexpr Rgba8 kRed{220, 30, 30, 255};
+constexpr Rgba8 kBackground{30, 30, 40, 255};
+
+bool Near(Rgba8 a, Rgba8 b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// A small screen on the offscreen device: a sprite on the board, a panel with a label, a
+// button and a box that tests move.
+class FramePresentsTest : public UiWorldTest {
+  protected:
+    void SetUp() override {
+        UiWorldTest::SetUp();
+        device = RenderDevice::Create(RenderBackend::Offscreen, 540, 960, "test");
+        ASSERT_NE(device, nullptr);
+        renderer = Renderer::Install(*world, *device);
+        GameObject* cam = world->CreateGameObject("Main Camera");
+        cam->tag = "MainCamera";
+        camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 8;
+        camera->backgroundColor = Color::FromRGBA8(kBackground.r, kBackground.g, kBackground.b);
+        WritePicture("tiles/red.png", Solid(100, 100, kRed));
+        tile = world->CreateGameObject("Tile")->AddComponent<SpriteRenderer>();
+        tile->sprite = Sprites::Load("tiles/red.png");
+        tile->transform().SetPosition({-2, 5, 0});
+        canvas = UiBuilder::CreateCanvas("Canvas");
+        group = canvas->gameObject().AddComponent<CanvasGroup>();
+        label = UiBuilder::CreateText("Label", canvas->transform(), "Level 1", 40);
+        RectTransform::Of(label->gameObject())->Place({0.5f, 0.5f}, {300, 60}, {0, -300});
+        button = UiBuilder::CreateButton("Play", canvas->transform(), nullptr, "Play", {240, 96});
+        box = UiBuilder::CreateImage("Box", canvas->transform(), nullptr, Color::FromRGBA8(30, 200, 60),
+                                     {80, 80});
+        RectTransform::Of(box->gameObject())->Place({0.5f, 0.5f}, {80, 80}, {-200, 0});
+    }
+    void TearDown() override {
+        renderer.reset();
+        UiWorldTest::TearDown();
+        device.reset();
+    }
+    // Frames presented by the next n frames.
+    int Presented(int n = 1) {
+        const int before = renderer->framesPresented();
+        Frames(n);
+        return renderer->framesPresented() - before;
+    }
+    engine::Image Capture() {
+        renderer->CaptureNextFrame();
+        Frames(1);
+        return renderer->lastCapture().value_or(engine::Image());
+    }
+    // The box's middle on the output.
+    Vec2 BoxPixel() const {
+        Rect r = CanvasScaler::CanvasRectToScreen(RectTransform::Of(box->gameObject())->CanvasRect());
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+
+    std::unique_ptr<RenderDevice> device;
+    std::shared_ptr<Renderer> renderer;
+    Camera* camera = nullptr;
+    Canvas* canvas = nullptr;
+    SpriteRenderer* tile = nullptr;
+    CanvasGroup* group = nullptr;
+    Text* label = nullptr;
+    Button* button = nullptr;
+    engine::ui::Image* box = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FramePresentsTest, AnUnchangedScreenIsPresentedOnceOnly) {
+    EXPECT_EQ(Presented(), 1);
+    EXPECT_EQ(Presented(30), 0);
+    EXPECT_EQ(renderer->framesRendered(), 31) << "the frame pass itself still runs every frame";
+}
+
+// Each change is shown by exactly one new frame, and the screen then rests again.
+TEST_F(FramePresentsTest, EachVisibleChangeIsPresentedOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"text set", [&] { label->text = "Level 2"; }},
+        {"text set through the setter", [&] { label->SetText("Level 3"); }},
+        {"colour field", [&] { box->color = Color::FromRGBA8(200, 200, 30); }},
+        {"sprite moved",
+         [&] {
+             tile->transform().SetPosition({-1, 5, 0});
+         }},
+        {"sprite tint", [&] { tile->color = Color(1, 1, 1, 0.5f); }},
+        {"rect field",
+         [&] {
+             RectTransform::Of(box->gameObject())->sizeDelta = {120, 120};
+         }},
+        {"object hidden", [&] { box->gameObject().SetActive(false); }},
+        {"object shown", [&] { box->gameObject().SetActive(true); }},
+        {"group alpha", [&] { group->alpha = 0.5f; }},
+        {"camera colour", [&] { camera->backgroundColor = Color::FromRGBA8(90, 10, 10); }},
+        {"camera moved",
+         [&] {
+             camera->transform().SetPosition({0.5f, 0, -10});
+         }},
+    };
+    EXPECT_EQ(Presented(), 1);
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(Presented(), 1) << c.what;
+        EXPECT_EQ(Presented(5), 0) << c.what << ": nothing more after it";
+    }
+}
+
+TEST_F(FramePresentsTest, ATweenPresentsEveryStepItMovesAndNothingAfter) {
+    EXPECT_EQ(Presented(), 1);
+    RectTransform* rt = RectTransform::Of(box->gameObject());
+    Tweens::To([rt] { return rt->anchoredPosition(); }, [rt](Vec2 p) { rt->SetAnchoredPosition(p); },
+               Vec2{200, 0}, 0.5f);
+    EXPECT_EQ(Presented(30), 30);
+    EXPECT_EQ(Presented(10), 0);
+}
+
+TEST_F(FramePresentsTest, HoveringAButtonPresentsItsNewLook) {
+    button->colors.fadeDuration = 0;
+    EXPECT_EQ(Presented(), 1);
+    Rect r = CanvasScaler::CanvasRectToScreen(RectTransform::Of(button->gameObject())->CanvasRect());
+    InputSimulator::PointerMove({r.x + r.w / 2, r.y + r.h / 2}, -1, false);
+    EXPECT_EQ(Presented(), 1);
+    EXPECT_EQ(Presented(5), 0);
+    InputSimulator::PointerMove({5, 5}, -1, false);
+    EXPECT_EQ(Presented(), 1) << "leaving it brings the normal look back";
+    EXPECT_EQ(Presented(5), 0);
+}
+
+// What a resting frame leaves on the surface is the picture of the latest change, never an
+// older one: a moved box is gone from where it was, a hidden one leaves the background.
+TEST_F(FramePresentsTest, TheSurfaceAlwaysHoldsTheLatestPicture) {
+    Frames(3);
+    const Vec2 was = BoxPixel();
+    RectTransform::Of(box->gameObject())->SetAnchoredPosition({0, 200});
+    Frames(3);
+    engine::Image moved = device->ReadPixels();
+    EXPECT_TRUE(Near(moved.At(static_cast<int>(was.x), static_cast<int>(was.y)), kBackground));
+    const Vec2 now = BoxPixel();
+    EXPECT_TRUE(Near(moved.At(static_cast<int>(now.x), static_cast<int>(now.y)), {30, 200, 60, 255}));
+    box->gameObject().SetActive(false);
+    Frames(3);
+    EXPECT_TRUE(Near(device->ReadPixels().At(static_cast<int>(now.x), static_cast<int>(now.y)), kBackground));
+}
+
+TEST_F(FramePresentsTest, AKeptFrameAndALostWindowAreDrawnEvenWhenNothingChanged) {
+    Frames(3);
+    engine::Image shot = Capture();
+    ASSERT_FALSE(shot.Empty());
+    const Vec2 p = BoxPixel();
+    EXPECT_TRUE(Near(shot.At(static_cast<int>(p.x), static_cast<int>(p.y)), {30, 200, 60, 255}));
+    EXPECT_EQ(Presented(3), 0);
+    renderer->Invalidate();
+    EXPECT_EQ(Presented(), 1);
+    EXPECT_EQ(Presented(3), 0);
+}
+
+// A texture whose pixels were replaced in place (a video frame) is a change too.
+TEST_F(FramePresentsTest, ATextureUpdatedInPlaceIsPresented) {
+    auto texture = device->CreateTexture(engine::Image(8, 8, kRed));
+    ASSERT_NE(texture, nullptr);
+    auto* raw = UiBuilder::CreateRect("Video", canvas->transform())->gameObject().AddComponent<RawImage>();
+    Texture* t = texture.get();
+    raw->texture = [t] { return t; };
+    EXPECT_EQ(Presented(), 1);
+    EXPECT_EQ(Presented(3), 0);
+    texture->Update(engine::Image(8, 8, {30, 60, 220, 255}));
+    EXPECT_EQ(Presented(), 1);
+}
