@@ -1,5 +1,7 @@
 #include "engine/render/DrawRecorder.h"
 
+#include <algorithm>
+
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -82,6 +84,43 @@ void DrawRecorder::SetTextureFiltering(TextureFiltering filtering) {
     c.op = DrawCommand::Op::Filtering;
     c.filtering = filtering;
     commands_.push_back(c);
+}
+
+namespace {
+bool Covers(const Rect& outer, const Rect& inner) {
+    // Half a pixel of slack: canvas rects mapped to the screen are not exact.
+    constexpr float e = 0.5f;
+    return outer.x <= inner.x + e && outer.y <= inner.y + e && outer.x + outer.w >= inner.x + inner.w - e &&
+           outer.y + outer.h >= inner.y + inner.h - e;
+}
+bool IsDrawing(DrawCommand::Op op) {
+    return op == DrawCommand::Op::Texture || op == DrawCommand::Op::Fill || op == DrawCommand::Op::Outline;
+}
+}  // namespace
+
+void DrawRecorder::DropHiddenUnder(const Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    size_t cover = 0;
+    bool clipped = false;
+    Rect clip;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const DrawCommand& c = commands_[i];
+        if (c.op == DrawCommand::Op::Clip) {
+            clipped = true;
+            clip = c.dst;
+        } else if (c.op == DrawCommand::Op::Unclip) {
+            clipped = false;
+        } else if (c.op == DrawCommand::Op::Fill && Rgba8::FromColor(c.color).a == 255 &&
+                   Covers(c.dst, area) && (!clipped || Covers(clip, area))) {
+            cover = i;
+        }
+    }
+    if (cover == 0) return;
+    // Clip and filtering changes stay: what follows the cover still depends on them.
+    auto hidden = commands_.begin() + static_cast<std::ptrdiff_t>(cover);
+    commands_.erase(
+        std::remove_if(commands_.begin(), hidden, [](const DrawCommand& c) { return IsDrawing(c.op); }),
+        hidden);
 }
 
 void DrawRecorder::Replay() {

@@ -34,6 +34,9 @@ class DrawRecorder : public RenderDevice {
     void Start();
     // Whether this frame's list differs from the last one shown.
     bool Changed() const { return !shown_ || commands_ != last_; }
+    // Leaves out what an opaque fill over the whole of `area` hides (the screen under a loading
+    // screen, say); whatever lies outside `area` must be covered by later drawing.
+    void DropHiddenUnder(const Rect& area);
     // Draws the list on the real device (without presenting it) and keeps it as the one shown.
     void Replay();
     // The next frame is drawn whatever its list (the window lost its pixels).

@@ -67,6 +67,8 @@ void Renderer::RenderFrame() {
     if (cam) DrawSprites();
     DrawCanvases();
     DrawBars();
+    // The bars cover what lies outside the canvas, so a fill over the canvas hides all before it.
+    recorder_.DropHiddenUnder(Camera::Viewport());
     if (!recorder_.Changed() && !capture_) return;
     recorder_.Replay();
     if (capture_) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Tween.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/render/DrawRecorder.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
@@ -199,4 +201,62 @@ TEST_F(FramePresentsTest, ATextureUpdatedInPlaceIsPresented) {
     EXPECT_EQ(Presented(3), 0);
     texture->Update(engine::Image(8, 8, {30, 60, 220, 255}));
     EXPECT_EQ(Presented(), 1);
+}
+
+// An opaque fill over the whole area hides everything drawn before it, so that is left out;
+// anything less (see-through, smaller, under a narrower clip) hides nothing.
+TEST(DrawRecorderTest, LeavesOutOnlyWhatAnOpaqueCoverHides) {
+    auto device = RenderDevice::Create(RenderBackend::Null, 100, 100, "null");
+    auto texture = device->CreateTexture(engine::Image(4, 4, kRed));
+    const Rect area{10, 10, 80, 80};
+    struct Case {
+        const char* what;
+        Rect cover;
+        Color color;
+        std::optional<Rect> clip;
+        size_t drawsLeft;
+    };
+    const Color opaque = Color::FromRGBA8(255, 236, 205);
+    const std::vector<Case> cases = {
+        {"opaque over the area", {10, 10, 80, 80}, opaque, std::nullopt, 1},
+        {"opaque and larger", {0, 0, 100, 100}, opaque, std::nullopt, 1},
+        {"opaque under a clip that holds the area", area, opaque, Rect{0, 0, 100, 100}, 1},
+        {"see-through", area, Color(1, 1, 1, 0.5f), std::nullopt, 3},
+        {"smaller than the area", {10, 10, 80, 40}, opaque, std::nullopt, 3},
+        {"under a narrower clip", area, opaque, Rect{10, 10, 40, 80}, 3},
+    };
+    for (const Case& c : cases) {
+        DrawRecorder recorder(*device);
+        recorder.Start();
+        recorder.BeginFrame(Color::Black());
+        recorder.DrawTexture(*texture, {20, 20, 30, 30});
+        recorder.FillRect({50, 50, 10, 10}, Color::White());
+        if (c.clip) recorder.SetClip(*c.clip);
+        recorder.FillRect(c.cover, c.color);
+        recorder.ClearClip();
+        recorder.DropHiddenUnder(area);
+        const size_t clips = c.clip ? 2 : 1;
+        EXPECT_EQ(recorder.CommandCount(), 1 + clips + c.drawsLeft) << c.what;
+    }
+}
+
+TEST_F(FramePresentsTest, AnOpaqueCoverShowsTheSamePictureWithoutWhatItHides) {
+    Canvas* top = UiBuilder::CreateCanvas("Loader", 1000);
+    engine::ui::Image* fill =
+        UiBuilder::CreateImage("Fill", top->transform(), nullptr, Color::FromRGBA8(255, 236, 205));
+    RectTransform::Of(fill->gameObject())->Stretch();
+    engine::ui::Image* logo =
+        UiBuilder::CreateImage("Logo", top->transform(), nullptr, Color::FromRGBA8(30, 60, 220));
+    engine::Image covered = Capture();
+    const Vec2 p = BoxPixel();
+    EXPECT_TRUE(Near(covered.At(static_cast<int>(p.x), static_cast<int>(p.y)), {255, 236, 205, 255}));
+    const Rect l = CanvasScaler::CanvasRectToScreen(RectTransform::Of(logo->gameObject())->CanvasRect());
+    EXPECT_TRUE(Near(covered.At(static_cast<int>(l.x + l.w / 2), static_cast<int>(l.y + l.h / 2)),
+                     {30, 60, 220, 255}));
+    // The screen beneath changing does not show, so nothing is drawn for it.
+    box->color = Color::FromRGBA8(200, 30, 200);
+    tile->transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(Presented(), 0);
+    fill->color.a = 0.5f;
+    EXPECT_EQ(Presented(), 1) << "once the cover fades, the screen beneath is drawn";
 }
