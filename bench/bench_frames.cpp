@@ -1,6 +1,7 @@
 // Whole-game frames on the real scenes: the idle home screen and a large level (Level 720),
 // stepped with no drawing (null device) and drawn by the software renderer (offscreen device,
-// the window's default size); and the start-up from the loading scene to a usable home screen.
+// the window's default size: a frame that shows nothing new is not drawn, the Redrawn forms
+// draw every frame); and the start-up from the loading scene to a usable home screen.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -103,8 +104,20 @@ struct Game {
 };
 
 void RunFrames(benchmark::State& state, Game& game) {
+    const int presented = game.renderer->framesPresented();
     for (auto _ : state)
         game.Step();
+    state.counters["draws"] = game.renderer->lastDrawCount();
+    state.counters["shown"] =
+        benchmark::Counter(game.renderer->framesPresented() - presented, benchmark::Counter::kAvgIterations);
+}
+
+// Every frame drawn and presented as if something had changed: the cost of one drawn frame.
+void RunRedrawnFrames(benchmark::State& state, Game& game) {
+    for (auto _ : state) {
+        game.renderer->Invalidate();
+        game.Step();
+    }
     state.counters["draws"] = game.renderer->lastDrawCount();
 }
 
@@ -135,6 +148,20 @@ void BM_Level720FrameOffscreen(benchmark::State& state) {
     RunFrames(state, game);
 }
 BENCHMARK(BM_Level720FrameOffscreen)->Unit(benchmark::kMicrosecond);
+
+void BM_HomeFrameOffscreenRedrawn(benchmark::State& state) {
+    Game game(engine::RenderBackend::Offscreen);
+    if (!game.ReachHome()) return state.SkipWithError("no home screen");
+    RunRedrawnFrames(state, game);
+}
+BENCHMARK(BM_HomeFrameOffscreenRedrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_Level720FrameOffscreenRedrawn(benchmark::State& state) {
+    Game game(engine::RenderBackend::Offscreen);
+    if (!game.ReachLevel720()) return state.SkipWithError("level 720 did not start");
+    RunRedrawnFrames(state, game);
+}
+BENCHMARK(BM_Level720FrameOffscreenRedrawn)->Unit(benchmark::kMicrosecond);
 
 // CPU spent from the loading scene to a usable home screen, stepping the game clock at 60 fps
 // (the designed waits cost frames, not wall time, here).

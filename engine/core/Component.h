@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
+    // Rises with every component a world registers: ties in drawing order go by it.
+    uint64_t registrationOrder() const { return serial_; }
 
     // Owned routine: runs until it ends, is stopped, or this component is disabled or destroyed.
     int StartCoroutine(Task<void> task);
@@ -55,6 +58,11 @@ class Component : public Object {
     bool started_ = false;
     bool enabledCalled_ = false;
     bool destroyedCalled_ = false;
+    // Whether its class has the hook at all: the frame visits only those that do.
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
+    // Order of registration: hooks run in it.
+    uint64_t serial_ = 0;
     std::vector<Routine> routines_;
     int nextRoutineId_ = 0;
 };

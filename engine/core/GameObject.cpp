@@ -4,6 +4,11 @@
 
 namespace engine {
 
+int detail::NextComponentSlot() {
+    static int next = 0;
+    return next++;
+}
+
 GameObject::GameObject(World& world, std::string name)
     : world_(world), name_(std::move(name)), transform_(*this) {}
 
@@ -33,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ForgetLookups();
     world_.RegisterComponent(raw);
     if (activeInHierarchy()) world_.ActivateComponent(raw);
 }

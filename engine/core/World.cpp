@@ -79,7 +79,10 @@ GameObject* World::Find(const std::string& name) const {
 }
 
 void World::RegisterComponent(Component* c) {
+    c->serial_ = ++nextSerial_;
     components_.push_back(c);
+    if (c->hasUpdate_) updaters_.push_back(c);
+    if (c->hasLateUpdate_) lateUpdaters_.push_back(c);
 }
 
 void World::ActivateComponent(Component* c) {
@@ -91,6 +94,7 @@ void World::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        if (!c->started_) startQueue_.push_back(c);
         Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -155,6 +159,7 @@ void World::DestroyObjectNow(GameObject* obj) {
             Component* c = g->components_[i].get();
             if (c->destroyedCalled_) continue;
             c->destroyedCalled_ = true;
+            g->ForgetLookups();
             if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     }
@@ -162,7 +167,7 @@ void World::DestroyObjectNow(GameObject* obj) {
     obj->transform_.parent_ = nullptr;
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
-            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            Unlist(c.get());
             c->EndLife();
         }
         g->EndLife();
@@ -179,10 +184,11 @@ void World::DestroyComponentNow(Component* c) {
     DeactivateComponent(c);
     if (!c->destroyedCalled_) {
         c->destroyedCalled_ = true;
+        c->owner_->ForgetLookups();
         if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     c->StopAllCoroutines();
-    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+    Unlist(c);
     c->EndLife();
     auto& list = c->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -190,6 +196,7 @@ void World::DestroyComponentNow(Component* c) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
     }
+    c->owner_->ForgetLookups();
 }
 
 void World::DontDestroyOnLoad(GameObject* obj) {
@@ -319,26 +326,74 @@ void World::ForEachComponent(const std::function<void(Component*)>& fn) {
     }
 }
 
+void World::Unlist(Component* c) {
+    auto drop = [c](std::vector<Component*>& list) {
+        std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
+    };
+    drop(components_);
+    if (c->hasUpdate_) drop(updaters_);
+    if (c->hasLateUpdate_) drop(lateUpdaters_);
+    drop(startQueue_);
+}
+
+void World::RunStarts() {
+    if (startQueue_.empty()) return;
+    // As a walk over every component in registration order would: the ones registered before
+    // the pass, including those another's Start enables further along.
+    const uint64_t last = nextSerial_;
+    std::vector<Component*> batch = std::move(startQueue_);
+    startQueue_.clear();
+    std::vector<Component*> waiting;
+    auto bySerial = [](Component* a, Component* b) { return a->serial_ < b->serial_; };
+    std::erase(batch, nullptr);
+    std::sort(batch.begin(), batch.end(), bySerial);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Component* c = batch[i];
+        if (!c || !c->IsAlive() || c->started_ || !c->enabledCalled_) continue;
+        if (!c->owner_->activeInHierarchy()) {
+            // Enabled under a parent that was made inactive without telling it: it starts when shown.
+            waiting.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+        if (startQueue_.empty()) continue;
+        const uint64_t at = c->serial_;
+        std::vector<Component*> later;
+        for (Component* n : startQueue_) {
+            if (n && n->serial_ > at && n->serial_ <= last)
+                batch.push_back(n);
+            else
+                later.push_back(n);
+        }
+        startQueue_ = std::move(later);
+        std::sort(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(), bySerial);
+    }
+    startQueue_.insert(startQueue_.end(), waiting.begin(), waiting.end());
+}
+
+void World::RunHook(std::vector<Component*>& list, const char* hook, void (Component::*fn)()) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->enabledCalled_ || !c->IsAlive() || !c->owner_->activeInHierarchy())
+            continue;
+        Guarded(c, hook, [c, fn] { (c->*fn)(); });
+    }
+}
+
 void World::Step(double dt) {
     g_current = this;
     SetCurrentScheduler(&scheduler_);
     Time::Advance(dt);
     RunPhase(FramePhase::Input);
     ProcessAsyncLoads();
-    ForEachComponent([this](Component* c) {
-        if (c->started_) return;
-        c->started_ = true;
-        Guarded(c, "Start", [c] { c->Start(); });
-    });
-    ForEachComponent([this](Component* c) {
-        if (c->started_) Guarded(c, "Update", [c] { c->Update(); });
-    });
+    RunStarts();
+    RunHook(updaters_, "Update", &Component::Update);
     RunPhase(FramePhase::PostUpdate);
     scheduler_.RunFrame();
     tweens_.Update(Time::deltaTime(), Time::unscaledDeltaTime());
-    ForEachComponent([this](Component* c) {
-        if (c->started_) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-    });
+    RunHook(lateUpdaters_, "LateUpdate", &Component::LateUpdate);
     RunPhase(FramePhase::PostLateUpdate);
     RunPhase(FramePhase::Render);
     scheduler_.RunEndOfFrame();
@@ -362,7 +417,8 @@ void World::CollectGarbage() {
     for (auto& r : pending)
         if (r) DestroyImmediate(r.Get());
     scheduler_.FlushDestroyed();
-    std::erase(components_, nullptr);
+    for (auto* list : {&components_, &updaters_, &lateUpdaters_, &startQueue_})
+        std::erase(*list, nullptr);
     graveyard_.clear();
 }
 

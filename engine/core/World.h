@@ -100,6 +100,11 @@ class World {
     void ActivateScene(const std::string& name);
     void RunPhase(FramePhase phase);
     void ForEachComponent(const std::function<void(Component*)>& fn);
+    void RunStarts();
+    // Takes a component off every list the frame walks (its slots become null until collected).
+    void Unlist(Component* c);
+    // Runs the hook on the listed components that are enabled, started and in an active tree.
+    void RunHook(std::vector<Component*>& list, const char* hook, void (Component::*fn)());
     void ProcessAsyncLoads();
     void CollectGarbage();
     template <class F>
@@ -109,6 +114,12 @@ class World {
     TweenManager tweens_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Only the components that can take the hook, in registration order.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    // Enabled since the last start pass and not started yet.
+    std::vector<Component*> startQueue_;
+    uint64_t nextSerial_ = 0;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::unique_ptr<Scene>> scenes_;

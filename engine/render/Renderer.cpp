@@ -79,19 +79,38 @@ void Renderer::RenderFrame() {
     ++presented_;
 }
 
+void Renderer::SortSprites() {
+    if (spriteChanges_ != SpriteRenderer::EnabledChanges()) {
+        spriteChanges_ = SpriteRenderer::EnabledChanges();
+        sprites_.clear();
+        for (SpriteRenderer* s : SpriteRenderer::Enabled())
+            sprites_.push_back({s, 0, 0, s->registrationOrder()});
+    }
+    // Higher orders on top, then nearer (smaller z) on top; ties as they were registered.
+    auto before = [](const SortedSprite& a, const SortedSprite& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    };
+    bool sorted = true;
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        SortedSprite& e = sprites_[i];
+        e.order = e.sprite->sortingOrder;
+        e.z = e.sprite->transform().position().z;
+        if (i > 0 && before(e, sprites_[i - 1])) sorted = false;
+    }
+    if (!sorted) std::sort(sprites_.begin(), sprites_.end(), before);
+}
+
 void Renderer::DrawSprites() {
     Camera* cam = Camera::main();
-    std::vector<SpriteRenderer*> list;
-    for (SpriteRenderer* s : World::Current().FindObjectsOfType<SpriteRenderer>())
-        if (s->enabled() && s->sprite && s->color.a > 0) list.push_back(s);
-    std::stable_sort(list.begin(), list.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->transform().position().z > b->transform().position().z;
-    });
+    SortSprites();
     const float ppu = cam->PixelsPerUnit();
     // The world shows only inside the canvas's rect; the bars stay bars.
     recorder_.SetClip(Camera::Viewport());
-    for (SpriteRenderer* s : list) {
+    for (const SortedSprite& entry : sprites_) {
+        SpriteRenderer* s = entry.sprite;
+        if (!s->enabled() || !s->sprite || s->color.a <= 0 || !s->gameObject().activeInHierarchy()) continue;
         Texture* tex = textures_.Get(s->sprite->path);
         if (!tex) continue;
         const Transform& t = s->transform();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/DrawRecorder.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class RenderDevice;
+class SpriteRenderer;
 class World;
 
 // The frame's drawing pass: clears with the main camera's background colour, draws the sprite
@@ -62,11 +64,23 @@ class Renderer {
     bool WriteCapture(const std::string& path) const;
 
   private:
+    void SortSprites();
     void DrawSprites();
     void DrawCanvases();
     void DrawBars();
 
+    // A sprite with the keys it was sorted by last.
+    struct SortedSprite {
+        SpriteRenderer* sprite;
+        int order;
+        float z;
+        uint64_t serial;
+    };
+
     RenderDevice& device_;
+    // Kept in drawing order between frames; sorted again only when an order or depth changed.
+    std::vector<SortedSprite> sprites_;
+    uint64_t spriteChanges_ = ~uint64_t{0};
     // What the frame is drawn into first; only a changed frame reaches device_.
     DrawRecorder recorder_;
     TextureCache textures_;

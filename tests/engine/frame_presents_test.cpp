@@ -260,3 +260,28 @@ TEST_F(FramePresentsTest, AnOpaqueCoverShowsTheSamePictureWithoutWhatItHides) {
     fill->color.a = 0.5f;
     EXPECT_EQ(Presented(), 1) << "once the cover fades, the screen beneath is drawn";
 }
+
+// The sprites stay in drawing order between frames; an order or depth changed later, or a
+// sprite shown again, takes its new place at once.
+TEST_F(FramePresentsTest, SpritesTakeTheirNewPlaceInTheOrderWhenItChanges) {
+    WritePicture("tiles/blue.png", Solid(100, 100, {30, 60, 220, 255}));
+    auto* blue = world->CreateGameObject("Blue")->AddComponent<SpriteRenderer>();
+    blue->sprite = Sprites::Load("tiles/blue.png");
+    blue->transform().SetPosition({-2, 5, 0});
+    // Both at (150, 180) on the output; equal order and depth: the later one is on top.
+    auto top = [&] { return Capture().At(150, 180); };
+    EXPECT_TRUE(Near(top(), {30, 60, 220, 255}));
+    tile->sortingOrder = 1;
+    EXPECT_TRUE(Near(top(), kRed));
+    blue->sortingOrder = 1;
+    blue->transform().SetPosition({-2, 5, 1});  // farther
+    EXPECT_TRUE(Near(top(), kRed));
+    blue->transform().SetPosition({-2, 5, -1});  // nearer
+    EXPECT_TRUE(Near(top(), {30, 60, 220, 255}));
+    blue->gameObject().SetActive(false);
+    EXPECT_TRUE(Near(top(), kRed));
+    blue->gameObject().SetActive(true);
+    EXPECT_TRUE(Near(top(), {30, 60, 220, 255}));
+    blue->SetEnabled(false);
+    EXPECT_TRUE(Near(top(), kRed));
+}
