@@ -44,6 +44,9 @@ class Component : public Object {
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // A digest of the fields it draws with, for components that draw or place drawing; the
+    // renderer looks at these to tell a frame that shows nothing new.
+    virtual uint64_t VisualState() const { return 0; }
 
   private:
     friend class World;
@@ -61,6 +64,10 @@ class Component : public Object {
     // Whether its class has the hook at all: the frame visits only those that do.
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
+    bool hasVisualState_ = true;
+    uint64_t visualState_ = 0;
+    // Its place in the world's list of enabled drawing components; -1 when not in it.
+    int visualSlot_ = -1;
     // Order of registration: hooks run in it.
     uint64_t serial_ = 0;
     std::vector<Routine> routines_;

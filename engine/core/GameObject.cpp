@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ChangeMark.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
+    ChangeMark::Mark();
     if (parentActive) world_.SetHierarchyActive(this, active);
 }
 
@@ -39,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     components_.push_back(std::move(c));
     ForgetLookups();
+    ChangeMark::Mark();
     world_.RegisterComponent(raw);
     if (activeInHierarchy()) world_.ActivateComponent(raw);
 }

@@ -50,6 +50,7 @@ class GameObject : public Object {
         T* raw = c.get();
         raw->hasUpdate_ = DeclaresUpdate<T>();
         raw->hasLateUpdate_ = DeclaresLateUpdate<T>();
+        raw->hasVisualState_ = DeclaresVisualState<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -147,6 +148,13 @@ class GameObject : public Object {
     static constexpr bool DeclaresUpdate() {
         if constexpr (requires { &T::Update; })
             return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool DeclaresVisualState() {
+        if constexpr (requires { &T::VisualState; })
+            return !std::is_same_v<decltype(&T::VisualState), uint64_t (Component::*)() const>;
         else
             return true;
     }

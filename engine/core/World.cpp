@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ChangeMark.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -81,8 +82,52 @@ GameObject* World::Find(const std::string& name) const {
 void World::RegisterComponent(Component* c) {
     c->serial_ = ++nextSerial_;
     components_.push_back(c);
-    if (c->hasUpdate_) updaters_.push_back(c);
-    if (c->hasLateUpdate_) lateUpdaters_.push_back(c);
+}
+
+namespace {
+bool BySerial(const Component* a, const Component* b) {
+    return a->registrationOrder() < b->registrationOrder();
+}
+}  // namespace
+
+void World::HookList::Add(Component* c) {
+    list.insert(std::upper_bound(list.begin(), list.end(), c, BySerial), c);
+    ++changes;
+}
+
+void World::HookList::Remove(Component* c) {
+    auto it = std::lower_bound(list.begin(), list.end(), c, BySerial);
+    if (it == list.end() || *it != c) return;
+    list.erase(it);
+    ++changes;
+}
+
+void World::ListVisual(Component* c) {
+    if (!c->hasVisualState_ || c->visualSlot_ >= 0) return;
+    c->visualSlot_ = static_cast<int>(visuals_.size());
+    visuals_.push_back(c);
+}
+
+void World::UnlistVisual(Component* c) {
+    if (c->visualSlot_ < 0) return;
+    // Order does not matter here: the last one takes the place.
+    const auto at = static_cast<size_t>(c->visualSlot_);
+    Component* last = visuals_.back();
+    visuals_[at] = last;
+    last->visualSlot_ = static_cast<int>(at);
+    visuals_.pop_back();
+    c->visualSlot_ = -1;
+}
+
+bool World::VisualsChanged() {
+    bool changed = false;
+    for (Component* c : visuals_) {
+        const uint64_t v = c->VisualState();
+        if (v == c->visualState_) continue;
+        c->visualState_ = v;
+        changed = true;
+    }
+    return changed;
 }
 
 void World::ActivateComponent(Component* c) {
@@ -95,6 +140,9 @@ void World::ActivateComponent(Component* c) {
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
         if (!c->started_) startQueue_.push_back(c);
+        ListVisual(c);
+        if (c->hasUpdate_) updaters_.Add(c);
+        if (c->hasLateUpdate_) lateUpdaters_.Add(c);
         Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -102,6 +150,9 @@ void World::ActivateComponent(Component* c) {
 void World::DeactivateComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
+    UnlistVisual(c);
+    if (c->hasUpdate_) updaters_.Remove(c);
+    if (c->hasLateUpdate_) lateUpdaters_.Remove(c);
     c->StopAllCoroutines();
     Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -331,9 +382,12 @@ void World::Unlist(Component* c) {
         std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
     };
     drop(components_);
-    if (c->hasUpdate_) drop(updaters_);
-    if (c->hasLateUpdate_) drop(lateUpdaters_);
+    if (c->hasUpdate_) updaters_.Remove(c);
+    if (c->hasLateUpdate_) lateUpdaters_.Remove(c);
     drop(startQueue_);
+    UnlistVisual(c);
+    listsHoldNulls_ = true;
+    ChangeMark::Mark();
 }
 
 void World::RunStarts() {
@@ -372,13 +426,27 @@ void World::RunStarts() {
     startQueue_.insert(startQueue_.end(), waiting.begin(), waiting.end());
 }
 
-void World::RunHook(std::vector<Component*>& list, const char* hook, void (Component::*fn)()) {
-    const size_t n = list.size();
-    for (size_t i = 0; i < n && i < list.size(); ++i) {
+void World::RunHook(HookList& hooks, const char* hook, void (Component::*fn)()) {
+    // As a walk over every component would: each enabled one registered before the pass, in
+    // registration order, also when hooks enable or disable others on the way.
+    const uint64_t last = nextSerial_;
+    const std::vector<Component*>& list = hooks.list;
+    uint64_t seen = hooks.changes;
+    for (size_t i = 0; i < list.size();) {
         Component* c = list[i];
-        if (!c || !c->started_ || !c->enabledCalled_ || !c->IsAlive() || !c->owner_->activeInHierarchy())
+        if (c->serial_ > last) break;
+        const uint64_t at = c->serial_;
+        if (c->started_ && c->IsAlive() && c->owner_->activeInHierarchy())
+            Guarded(c, hook, [c, fn] { (c->*fn)(); });
+        if (hooks.changes == seen) {
+            ++i;
             continue;
-        Guarded(c, hook, [c, fn] { (c->*fn)(); });
+        }
+        seen = hooks.changes;
+        i = static_cast<size_t>(
+            std::upper_bound(list.begin(), list.end(), at,
+                             [](uint64_t s, const Component* x) { return s < x->serial_; }) -
+            list.begin());
     }
 }
 
@@ -417,8 +485,11 @@ void World::CollectGarbage() {
     for (auto& r : pending)
         if (r) DestroyImmediate(r.Get());
     scheduler_.FlushDestroyed();
-    for (auto* list : {&components_, &updaters_, &lateUpdaters_, &startQueue_})
-        std::erase(*list, nullptr);
+    if (listsHoldNulls_) {
+        listsHoldNulls_ = false;
+        for (auto* list : {&components_, &startQueue_})
+            std::erase(*list, nullptr);
+    }
     graveyard_.clear();
 }
 

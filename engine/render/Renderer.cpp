@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/ChangeMark.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/QualitySettings.h"
@@ -53,13 +54,35 @@ TextureFiltering Renderer::FilteringFor(int qualityLevel) {
     return qualityLevel == 1 ? TextureFiltering::Linear : TextureFiltering::Best;
 }
 
+bool Renderer::Settled() {
+    World* world = World::CurrentOrNull();
+    // Asked every frame, so each digest is the one of the frame before.
+    const bool fieldsChanged = world && world->VisualsChanged();
+    const int quality = QualitySettings::GetQualityLevel();
+    const bool same =
+        settled_ && !fieldsChanged && !capture_ && ChangeMark::Count() == marks_ && quality == quality_;
+    quality_ = quality;
+    if (!same) {
+        quietFrames_ = 0;
+        return false;
+    }
+    return ++quietFrames_ % kRecheckFrames != 0;
+}
+
 void Renderer::RenderFrame() {
     PixelSize out = device_.OutputSize();
     Camera::SetOutputSize(out.width, out.height);
-    ui::UiLayout::RefreshAll();
     ++frames_;
+    if (Settled()) return;
+    const uint64_t marksBefore = ChangeMark::Count();
+    ui::UiLayout::RefreshAll();
     drawCount_ = 0;
-    if (device_.Kind() == RenderBackend::Null) return;
+    settled_ = false;
+    if (device_.Kind() == RenderBackend::Null) {
+        marks_ = ChangeMark::Count();
+        settled_ = marks_ == marksBefore;
+        return;
+    }
     recorder_.Start();
     recorder_.SetTextureFiltering(FilteringFor(QualitySettings::GetQualityLevel()));
     Camera* cam = Camera::main();
@@ -69,7 +92,11 @@ void Renderer::RenderFrame() {
     DrawBars();
     // The bars cover what lies outside the canvas, so a fill over the canvas hides all before it.
     recorder_.DropHiddenUnder(Camera::Viewport());
-    if (!recorder_.Changed() && !capture_) return;
+    marks_ = ChangeMark::Count();
+    if (!recorder_.Changed() && !capture_) {
+        settled_ = marks_ == marksBefore;
+        return;
+    }
     recorder_.Replay();
     if (capture_) {
         captured_ = device_.ReadPixels();

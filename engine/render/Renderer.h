@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +54,13 @@ class Renderer {
     // Frames drawn and presented (the rest showed nothing new).
     int framesPresented() const { return presented_; }
     // The next frame is drawn and presented even when nothing changed (window exposed or resized).
-    void Invalidate() { recorder_.Forget(); }
+    void Invalidate() {
+        recorder_.Forget();
+        settled_ = false;
+    }
+    // A frame that is not worked out at all is looked at in full after this many, in case
+    // something changed that neither a drawn field nor an engine change mark shows.
+    static constexpr int kRecheckFrames = 30;
     // Draw calls (sprites and UI graphics) of the last frame.
     int lastDrawCount() const { return drawCount_; }
 
@@ -64,6 +71,9 @@ class Renderer {
     bool WriteCapture(const std::string& path) const;
 
   private:
+    // Nothing changed since a frame whose picture was the one on show and whose layout moved
+    // nothing: this frame would draw the same again.
+    bool Settled();
     void SortSprites();
     void DrawSprites();
     void DrawCanvases();
@@ -86,6 +96,10 @@ class Renderer {
     TextureCache textures_;
     int frames_ = 0;
     int presented_ = 0;
+    bool settled_ = false;
+    uint64_t marks_ = 0;
+    int quality_ = -1;
+    int quietFrames_ = 0;
     int drawCount_ = 0;
     bool capture_ = false;
     std::optional<Image> captured_;

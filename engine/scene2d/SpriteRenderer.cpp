@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/VisualDigest.h"
+
 namespace engine {
 namespace {
 std::vector<SpriteRenderer*>& List() {
@@ -17,6 +19,17 @@ const std::vector<SpriteRenderer*>& SpriteRenderer::Enabled() {
 
 uint64_t SpriteRenderer::EnabledChanges() {
     return g_changes;
+}
+
+uint64_t SpriteRenderer::VisualState() const {
+    return VisualDigest()
+        .Add(sprite.get())
+        .Add(color)
+        .Add(flipX)
+        .Add(flipY)
+        .Add(sortingOrder)
+        .Add(size)
+        .Value();
 }
 
 void SpriteRenderer::OnEnable() {

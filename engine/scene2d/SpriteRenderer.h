@@ -30,6 +30,7 @@ class SpriteRenderer : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    uint64_t VisualState() const override;
 };
 
 }  // namespace engine

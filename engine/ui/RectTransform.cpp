@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -11,6 +12,10 @@ namespace engine::ui {
 
 RectTransform* RectTransform::Of(GameObject& obj) {
     return obj.GetComponent<RectTransform>();
+}
+
+uint64_t RectTransform::VisualState() const {
+    return VisualDigest().Add(anchorMin).Add(anchorMax).Add(pivot).Add(sizeDelta).Value();
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -49,6 +49,8 @@ class RectTransform : public Component {
     bool ContainsCanvasPoint(Vec2 canvasPoint) const;
 
     RectTransform* parentRect() const;
+    uint64_t VisualState() const override;
+
     // Writes the transform's local position from the anchored position and the parent's
     // rect. The UI pass calls it every frame, top down.
     void Sync();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Resources.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -119,6 +120,25 @@ Vec2 Text::PreferredSize() const {
     preferred_ = {free.width, height};
     Keep(preferredKey_, r, scale);
     return preferred_;
+}
+
+uint64_t Text::VisualState() const {
+    return VisualDigest()
+        .Add(Graphic::VisualState())
+        .Add(text)
+        .Add(font)
+        .Add(boldFont)
+        .Add(fontSize)
+        .Add(static_cast<int>(alignment))
+        .Add(richText)
+        .Add(wordWrap)
+        .Add(lineSpacing)
+        .Add(outlineWidth)
+        .Add(outlineColor)
+        .Add(autoSize)
+        .Add(fontSizeMin)
+        .Add(spriteAsset.get())
+        .Value();
 }
 
 bool Text::Matches(const LayoutKey& k, const Rect& r, float scale) const {

@@ -54,6 +54,7 @@ class Text : public Graphic {
     TextBlock Layout() const;
 
     void Draw(UiDrawContext& ctx) override;
+    uint64_t VisualState() const override;
 
   private:
     struct DrawnPiece {

@@ -273,3 +273,54 @@ TEST_F(ObjectsTest, ALookUpFollowsComponentsAddedAndDestroyed) {
     world->DestroyImmediate(other);
     EXPECT_EQ(other->GetComponent<Named>(), nullptr);
 }
+
+namespace {
+// From its Update: hides one behind it and one before it, shows another again, destroys a third.
+class Shuffler : public Tracer {
+  public:
+    Component* hideEarlier = nullptr;
+    Component* hide = nullptr;
+    Component* show = nullptr;
+    GameObject* destroy = nullptr;
+    void Update() override {
+        Tracer::Update();
+        if (hideEarlier) hideEarlier->SetEnabled(false);
+        if (hide) hide->SetEnabled(false);
+        if (show) show->SetEnabled(true);
+        if (destroy) gameObject().world().DestroyImmediate(destroy);
+        hideEarlier = hide = show = nullptr;
+        destroy = nullptr;
+    }
+};
+}  // namespace
+
+// Hooks that enable, disable or destroy others on the way: those further along are updated
+// or not as they stand when the walk reaches them.
+TEST_F(ObjectsTest, AnUpdateThatChangesOthersLeavesTheWalkInOrder) {
+    auto make = [&](const char* tag) {
+        auto* t = world->CreateGameObject(tag)->AddComponent<Tracer>();
+        t->tag = tag;
+        return t;
+    };
+    Tracer* before = make("before");
+    auto* s = world->CreateGameObject("s")->AddComponent<Shuffler>();
+    s->tag = "s";
+    Tracer* hidden = make("hidden");
+    Tracer* shown = make("shown");
+    Tracer* gone = make("gone");
+    Tracer* after = make("after");
+    Frames(1);  // all started
+    shown->SetEnabled(false);
+    s->hideEarlier = before;
+    s->hide = hidden;
+    s->show = shown;
+    s->destroy = &gone->gameObject();
+    trace.clear();
+    world->Step(1.0 / 60);
+    std::vector<std::string> updates;
+    for (const std::string& line : trace)
+        if (line.ends_with(":Update")) updates.push_back(line);
+    EXPECT_EQ(updates,
+              (std::vector<std::string>{"before:Update", "s:Update", "shown:Update", "after:Update"}));
+    (void)after;
+}

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,12 @@ class FramePresentsTest : public UiWorldTest {
         box = UiBuilder::CreateImage("Box", canvas->transform(), nullptr, Color::FromRGBA8(30, 200, 60),
                                      {80, 80});
         RectTransform::Of(box->gameObject())->Place({0.5f, 0.5f}, {80, 80}, {-200, 0});
+        RectTransform* rowRect = UiBuilder::CreateRect("Row", canvas->transform(), {400, 60});
+        rowRect->Place({0.5f, 0.5f}, {400, 60}, {0, 300});
+        row = rowRect->gameObject().AddComponent<HorizontalLayoutGroup>();
+        for (int i = 0; i < 2; ++i)
+            UiBuilder::CreateImage("Cell", rowRect->transform(), nullptr, Color::FromRGBA8(220, 30, 30),
+                                   {60, 60});
     }
     void TearDown() override {
         renderer.reset();
@@ -95,6 +102,7 @@ class FramePresentsTest : public UiWorldTest {
     Text* label = nullptr;
     Button* button = nullptr;
     engine::ui::Image* box = nullptr;
+    HorizontalLayoutGroup* row = nullptr;
 };
 
 }  // namespace
@@ -132,6 +140,15 @@ TEST_F(FramePresentsTest, EachVisibleChangeIsPresentedOnce) {
          [&] {
              camera->transform().SetPosition({0.5f, 0, -10});
          }},
+        {"image sprite", [&] { box->sprite = Sprites::Load("tiles/red.png"); }},
+        {"image fill",
+         [&] {
+             box->type = engine::ui::Image::Type::Filled;
+             box->fillMethod = engine::ui::Image::FillMethod::Horizontal;
+             box->fillAmount = 0.5f;
+         }},
+        {"text size", [&] { label->fontSize = 56; }},
+        {"layout spacing", [&] { row->spacing = 40; }},
     };
     EXPECT_EQ(Presented(), 1);
     for (const Case& c : cases) {
@@ -284,4 +301,15 @@ TEST_F(FramePresentsTest, SpritesTakeTheirNewPlaceInTheOrderWhenItChanges) {
     EXPECT_TRUE(Near(top(), {30, 60, 220, 255}));
     blue->SetEnabled(false);
     EXPECT_TRUE(Near(top(), kRed));
+}
+
+// A change no watched field or engine mark can show (here a sprite's own rect edited in place)
+// still reaches the screen: the whole frame is looked at again every so often.
+TEST_F(FramePresentsTest, AChangeOutOfSightOfTheWatchStillShowsWithinTheRecheck) {
+    auto sprite = std::make_shared<Sprite>(*Sprites::Load("tiles/red.png"));
+    tile->sprite = sprite;
+    Presented(3);
+    sprite->rect = {0, 0, 50, 100};
+    EXPECT_EQ(Presented(Renderer::kRecheckFrames), 1);
+    EXPECT_EQ(Presented(Renderer::kRecheckFrames), 0);
 }
