@@ -84,7 +84,7 @@ void GameCoreDataManager::OverrideExitingData(const std::string& rawData) {
         if (!reader.valid()) return;
         // Read into a copy first, so a text that fails half-way changes nothing.
         auto copy = DataUtilities::FromJsonText<::GameCoreData>(DataUtilities::ToJsonText(*gameCoreData));
-        copy->ReadJson(reader);
+        reader.ReadRecord(*copy);
         gameCoreData = std::move(copy);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string(kLogOverrideUnreadable) + e.what());

@@ -18,8 +18,8 @@ namespace MyManager::DataSystem {
 
 // Saves and loads one record by name: "<name>.data" in the data folder holds the raw DEFLATE bytes of
 // the record's compact JSON; the preference store keeps the Base64 text of the same bytes under
-// "<name>.backup". A record type T has a parameterless constructor and the members
-// `void WriteJson(JsonFieldWriter&) const` and `void ReadJson(const JsonFieldReader&)`.
+// "<name>.backup". A record type T has a parameterless constructor and lists its fields once
+// (SavedRecord, see RecordFields.h).
 class DataUtilities {
   public:
     static constexpr const char* fileExtension = ".data";
@@ -100,8 +100,7 @@ class DataUtilities {
     template <class T>
     static nlohmann::ordered_json ToJson(const T& data) {
         nlohmann::ordered_json j = nlohmann::ordered_json::object();
-        JsonFieldWriter w(j);
-        data.WriteJson(w);
+        JsonFieldWriter(j).WriteRecord(data);
         return j;
     }
     template <class T>
@@ -117,7 +116,7 @@ class DataUtilities {
         JsonFieldReader r(j, mode, "record");
         if (!r.valid()) return nullptr;
         auto record = std::make_unique<T>();
-        record->ReadJson(r);
+        r.ReadRecord(*record);
         return record;
     }
     // As FromJsonText, and also throws when a member the record always writes is missing or a
@@ -130,7 +129,7 @@ class DataUtilities {
         JsonFieldReader r(j, JsonFieldReader::Mode::Strict, "record");
         if (!r.valid()) return nullptr;
         auto record = std::make_unique<T>();
-        record->ReadJson(r);
+        r.ReadRecord(*record);
         return record;
     }
     // The first member of `shape` (recursively through nested records) that `doc` lacks.

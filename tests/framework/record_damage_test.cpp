@@ -26,8 +26,10 @@ namespace fs = std::filesystem;
 namespace {
 struct Wallet {
     int32_t coins = 0;
-    void WriteJson(JsonFieldWriter& w) const { w.Write("coins", coins); }
-    void ReadJson(const JsonFieldReader& r) { r.Read("coins", coins); }
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("coins", self.coins);
+    }
 };
 
 // Progress as the player record keeps it: a level, and a nested record made by the constructor.
@@ -36,15 +38,11 @@ struct Progress {
     std::string name = "new";
     std::unique_ptr<Wallet> wallet = std::make_unique<Wallet>();
 
-    void WriteJson(JsonFieldWriter& w) const {
-        w.Write("level", level);
-        w.Write("name", name);
-        w.Write("wallet", wallet);
-    }
-    void ReadJson(const JsonFieldReader& r) {
-        r.Read("level", level);
-        r.Read("name", name);
-        r.Read("wallet", wallet);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("level", self.level);
+        field("name", self.name);
+        field("wallet", self.wallet);
     }
 };
 

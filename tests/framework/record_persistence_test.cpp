@@ -28,23 +28,15 @@ struct SampleRecord {
     bool flag = true;
     std::vector<int32_t> table;
 
-    void WriteJson(JsonFieldWriter& w) const {
-        w.Write("name", name);
-        w.Write("count", count);
-        w.Write("ticks", ticks);
-        w.Write("seconds", seconds);
-        w.Write("rate", rate);
-        w.Write("flag", flag);
-        w.Write("table", table);
-    }
-    void ReadJson(const JsonFieldReader& r) {
-        r.Read("name", name);
-        r.Read("count", count);
-        r.Read("ticks", ticks);
-        r.Read("seconds", seconds);
-        r.Read("rate", rate);
-        r.Read("flag", flag);
-        r.Read("table", table);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("name", self.name);
+        field("count", self.count);
+        field("ticks", self.ticks);
+        field("seconds", self.seconds);
+        field("rate", self.rate);
+        field("flag", self.flag);
+        field("table", self.table);
     }
 };
 
