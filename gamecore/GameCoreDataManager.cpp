@@ -76,6 +76,13 @@ bool GameCoreDataManager::SaveData() {
     return saved;
 }
 
+bool GameCoreDataManager::SaveDataNow() {
+    if (!SaveData()) return false;
+    // What was saved just before it (the settings of the same purchase) lands too.
+    DataUtilities::Flush();
+    return DataUtilities::Flush(fileName);
+}
+
 void GameCoreDataManager::OverrideExitingData(const std::string& rawData) {
     if (!gameCoreData) gameCoreData = MakeDefault();
     try {

@@ -32,6 +32,9 @@ class DataUtilities {
     // Letters, digits, '_' and '-' only, so a record name can never reach outside the folder.
     static bool IsValidName(std::string_view fileName);
 
+    // Makes the record's bytes and backup now and hands the two disk writes to the writer thread,
+    // so the frame never waits for the disk: true when handed over. A write that fails later is
+    // logged and reported (DataHealth) on the main thread; Flush waits for the writes.
     template <class T>
     static bool SaveData(const std::string& fileName, const T* data) {
         if (!BeginSave(fileName, data != nullptr)) return false;
@@ -41,6 +44,14 @@ class DataUtilities {
     static bool SaveData(const std::string& fileName, const T& data) {
         return SaveData(fileName, &data);
     }
+
+    // Waits for every save handed over so far and reports what the writer did.
+    static void Flush();
+    // Waits for the save of this record; true when its last write reached the disk whole (file
+    // and backup), or none was made.
+    static bool Flush(const std::string& fileName);
+    // Logs and reports what the writer thread did (main thread; posted there by the writer).
+    static void ReportWrites();
 
     template <class T>
     static DataResult<T> LoadData(const std::string& fileName) {
