@@ -21,10 +21,11 @@ constexpr const char* kRejectedFileName = "prefs.rejected.json";
 using Value = std::variant<int, float, std::string>;
 
 // The newest staged store and the number of the newest one on disk; shared with the writer thread.
+// A copy of the entries, turned into text by whichever thread writes it.
 struct Staged {
     uint64_t number = 0;
     std::string path;
-    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<const std::map<std::string, Value>> entries;
 };
 std::mutex g_stagedMutex;
 Staged g_staged;
@@ -142,19 +143,10 @@ uint64_t PlayerPrefs::Stage() {
         std::lock_guard lock(g_stagedMutex);
         return g_staged.number;
     }
-    nlohmann::json j = nlohmann::json::object();
-    for (auto& [key, v] : Store()) {
-        if (auto* i = std::get_if<int>(&v))
-            j[key] = {{"t", "i"}, {"v", *i}};
-        else if (auto* f = std::get_if<float>(&v))
-            j[key] = {{"t", "f"}, {"v", *f}};
-        else
-            j[key] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
-    }
-    auto bytes = std::make_shared<const std::string>(j.dump(1));
+    auto entries = std::make_shared<const std::map<std::string, Value>>(Store());
     g_dirty = false;
     std::lock_guard lock(g_stagedMutex);
-    g_staged = Staged{g_staged.number + 1, FilePath(), std::move(bytes)};
+    g_staged = Staged{g_staged.number + 1, FilePath(), std::move(entries)};
     return g_staged.number;
 }
 
@@ -163,10 +155,19 @@ bool PlayerPrefs::WriteStaged(uint64_t number, std::string* error) {
     Staged staged;
     {
         std::lock_guard lock(g_stagedMutex);
-        if (g_writtenNumber >= number || !g_staged.bytes) return true;
+        if (g_writtenNumber >= number || !g_staged.entries) return true;
         staged = g_staged;
     }
-    if (!Files::WriteAtomic(staged.path, *staged.bytes, error)) return false;
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [key, v] : *staged.entries) {
+        if (auto* i = std::get_if<int>(&v))
+            j[key] = {{"t", "i"}, {"v", *i}};
+        else if (auto* f = std::get_if<float>(&v))
+            j[key] = {{"t", "f"}, {"v", *f}};
+        else
+            j[key] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
+    }
+    if (!Files::WriteAtomic(staged.path, j.dump(1), error)) return false;
     std::lock_guard lock(g_stagedMutex);
     g_writtenNumber = staged.number;
     return true;
