@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/GameIdentity.h"
 #include "app/StopSignal.h"
 #include "audio/AudioObjectBuilder.h"
 #include "audio/output/SoundEngine.h"
@@ -26,6 +27,13 @@ constexpr int kExitNotSaved = 3;
 int main(int argc, char** argv) {
     AppOptions options;
     if (auto code = AppOptions::Parse(argc, argv, options)) return *code;
+    engine::GameHostOptions hostOptions;
+    hostOptions.identity = GameIdentity();
+    hostOptions.headless = options.headless;
+    hostOptions.frames = options.frames;
+    hostOptions.screenshotPath = options.screenshot;
+    // The data folder and the log file are named by the identity before the host exists.
+    engine::Application::SetIdentity(hostOptions.identity);
 
     std::string dataDir = engine::Files::ResolveDataDir(options.dataDir);
     if (!engine::Files::EnsureDir(dataDir)) {
@@ -43,16 +51,12 @@ int main(int argc, char** argv) {
     engine::Application::SetOffline(options.offline);
     if (options.seed) engine::Random::InitState(*options.seed);
     platform::notification::LocalNotificationService::SetLaunchIntent(options.notificationIntent);
-    engine::Log::Info("Zorvik " + engine::Application::version() + (options.headless ? " (headless)" : "") +
-                      (options.offline ? " (offline)" : ""));
+    engine::Log::Info(hostOptions.identity.name + " " + engine::Application::version() +
+                      (options.headless ? " (headless)" : "") + (options.offline ? " (offline)" : ""));
 
     StopSignal::Catch();
     auto world = std::make_unique<engine::World>();
     StopSignal::QuitOnSignal(*world);
-    engine::GameHostOptions hostOptions;
-    hostOptions.headless = options.headless;
-    hostOptions.frames = options.frames;
-    hostOptions.screenshotPath = options.screenshot;
     engine::GameHost host(*world, hostOptions);
     if (!host.Start()) return 1;
     std::unique_ptr<MyManager::GameElements::AudioSystem::DeviceSoundEngine> sound =

@@ -10,7 +10,7 @@
 #include "services/analytics/Feature_ITEM_STATUS.h"
 #include "services/analytics/Tracker.h"
 #include "services/analytics/USER_PROPERTIES.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 using Analytics::Feature_HARD_CURRENCY;
 using Analytics::Feature_ITEM_STATUS;

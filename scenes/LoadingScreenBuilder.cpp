@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/app/GameLoader.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 using MyManager::GameUI::UiKit;
 

@@ -27,8 +27,8 @@
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/TestLevelModeBtScr.h"
 #include "gameplay/main/TestOnly.h"
-#include "ui/framework/UiKit.h"
 #include "ui/screens/MainSceneUi.h"
+#include "uiframework/UiKit.h"
 
 namespace {
 using GameFlows::Main::MainManager;

@@ -6,8 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoPlayerComponent.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
 #include "ui/screens/MainSceneUi.h"
 #include "ui/title/TitleManager.h"
 #include "ui/title/UiTitlePanel.h"
@@ -15,6 +13,8 @@
 #include "ui/title/UiTitlePopupLoginPanel.h"
 #include "ui/title/UiVideoIntroPanel.h"
 #include "ui/title/VideoIntroController.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Title::TitleManager;

@@ -34,7 +34,22 @@ std::string Application::version() {
     return ZORVIK_VERSION;
 }
 std::string Application::identifier() {
-    return "com.zorvik.tilematch";
+    return identity().applicationId;
+}
+
+namespace {
+AppIdentity& IdentityState() {
+    static AppIdentity identity;
+    return identity;
+}
+}  // namespace
+
+const AppIdentity& Application::identity() {
+    return IdentityState();
+}
+
+void Application::SetIdentity(AppIdentity identity) {
+    IdentityState() = std::move(identity);
 }
 
 void Application::Quit() {

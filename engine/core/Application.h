@@ -9,11 +9,21 @@ namespace engine {
 
 enum class PlatformKind { Desktop, Editor, Android, IPhone };
 
+// Who the running program is. The engine knows no game: the host options bring these in.
+struct AppIdentity {
+    std::string name = "Game";                       // window title, placeholder card
+    std::string applicationId = "org.example.game";  // store pages, links
+    std::string dataFolder = "game";                 // under $XDG_DATA_HOME when no folder is given
+    std::string logFileName = "game.log";            // in the data folder; rolls to game.1.log and on
+};
+
 // What the game asks of the running program.
 class Application {
   public:
     static std::string version();
     static std::string identifier();
+    static const AppIdentity& identity();
+    static void SetIdentity(AppIdentity identity);
     static PlatformKind platform() { return PlatformKind::Desktop; }
     static bool isEditor() { return false; }
     static bool isMobile() { return false; }

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -123,9 +125,10 @@ Writer& TheWriter() {
 std::string Files::ResolveDataDir(const std::string& flagValue) {
     if (!flagValue.empty()) return flagValue;
     if (auto env = EnvOr("ZORVIK_DATA_DIR"); !env.empty()) return env;
-    if (auto xdg = EnvOr("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/zorvik";
-    if (auto home = EnvOr("HOME"); !home.empty()) return home + "/.local/share/zorvik";
-    return "./zorvik-data";
+    const std::string& folder = Application::identity().dataFolder;
+    if (auto xdg = EnvOr("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/" + folder;
+    if (auto home = EnvOr("HOME"); !home.empty()) return home + "/.local/share/" + folder;
+    return "./" + folder + "-data";
 }
 
 void Files::SetDataDir(const std::string& dir) {

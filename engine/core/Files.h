@@ -10,7 +10,8 @@ namespace engine {
 // The persistent data folder and safe file writes.
 class Files {
   public:
-    // --data-dir, else $ZORVIK_DATA_DIR, else $XDG_DATA_HOME/zorvik, else ~/.local/share/zorvik.
+    // --data-dir, else $ZORVIK_DATA_DIR, else $XDG_DATA_HOME/<data folder>, else
+    // ~/.local/share/<data folder> (the data folder of the program's identity).
     static std::string ResolveDataDir(const std::string& flagValue);
     static void SetDataDir(const std::string& dir);
     static const std::string& DataDir();

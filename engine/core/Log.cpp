@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 namespace {
 
@@ -49,8 +51,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     {
         std::lock_guard lock(s.mutex);
         if (!s.console) {
-            s.console =
-                std::make_shared<spdlog::logger>("zorvik", std::make_shared<spdlog::sinks::stderr_sink_mt>());
+            s.console = std::make_shared<spdlog::logger>("console",
+                                                         std::make_shared<spdlog::sinks::stderr_sink_mt>());
             s.console->set_pattern("[%H:%M:%S.%e] [%l] %v");
             s.console->set_level(spdlog::level::trace);
         }
@@ -85,6 +87,16 @@ bool Log::RunGuarded(const std::function<void()>& action, std::string_view label
     return false;
 }
 
+std::string Log::FileName() {
+    return Application::identity().logFileName;
+}
+
+std::string Log::RunStartedLine() {
+    std::string stem = FileName();
+    if (auto dot = stem.rfind('.'); dot != std::string::npos && dot > 0) stem.resize(dot);
+    return "---- " + stem + " started ----";
+}
+
 void Log::OpenFile(const std::string& folder, size_t maxFileBytes, size_t keptFiles) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
@@ -92,12 +104,12 @@ void Log::OpenFile(const std::string& folder, size_t maxFileBytes, size_t keptFi
         if (s.file) s.file->flush();
         s.file.reset();
         // Appends: the runs before this one stay, the oldest dropped once the files are full.
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder + "/" + kFileName,
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder + "/" + FileName(),
                                                                            maxFileBytes, keptFiles, false);
-        s.file = std::make_shared<spdlog::logger>("zorvik_file", sink);
+        s.file = std::make_shared<spdlog::logger>("file", sink);
         s.file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         s.file->set_level(spdlog::level::trace);
-        s.file->info("{}", kRunStarted);
+        s.file->info("{}", RunStartedLine());
         s.file->flush();
     } catch (const std::exception& e) {
         s.file.reset();

@@ -19,11 +19,12 @@ struct LogLine {
 // The game's log: stderr and, once a data folder is known, a file in it. Tests capture lines.
 class Log {
   public:
-    static constexpr const char* kFileName = "zorvik.log";
     static constexpr size_t kMaxFileBytes = 2 * 1024 * 1024;
     static constexpr size_t kKeptFiles = 3;
-    // The first line of every run in the file.
-    static constexpr const char* kRunStarted = "---- zorvik started ----";
+    // The file's name comes with the program's identity ("zorvik.log" for the game).
+    static std::string FileName();
+    // The first line of every run in the file: "---- zorvik started ----" for the game.
+    static std::string RunStartedLine();
 
     static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -36,8 +37,8 @@ class Log {
     // goes no further. Returns false when it threw.
     static bool RunGuarded(const std::function<void()>& action, std::string_view label);
 
-    // Opens (or reopens) "zorvik.log" in the folder and appends to it, so earlier runs stay; past
-    // the size it moves to "zorvik.1.log" and so on, the oldest of the kept files dropped. Lines
+    // Opens (or reopens) FileName() in the folder and appends to it, so earlier runs stay; past
+    // the size it moves to "<name>.1.log" and so on, the oldest of the kept files dropped. Lines
     // before that go to stderr only.
     static void OpenFile(const std::string& folder, size_t maxFileBytes = kMaxFileBytes,
                          size_t keptFiles = kKeptFiles);

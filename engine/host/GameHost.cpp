@@ -22,7 +22,10 @@ void DeviceLog(const std::string& line) {
 }
 }  // namespace
 
-GameHost::GameHost(World& world, GameHostOptions options) : world_(world), options_(std::move(options)) {}
+GameHost::GameHost(World& world, GameHostOptions options) : world_(world), options_(std::move(options)) {
+    Application::SetIdentity(options_.identity);
+    if (options_.title.empty()) options_.title = options_.identity.name;
+}
 
 GameHost::~GameHost() {
     // The renderer goes before the device it draws with.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
+
 namespace engine {
 
 // How the host runs the game: a window with sound and a real clock, or headless with a fixed
@@ -10,7 +12,10 @@ struct GameHostOptions {
     bool headless = false;
     int width = 540;
     int height = 960;
-    std::string title = "Zorvik";
+    // Who the program is (name, application id, data folder, log file); the host makes it current.
+    AppIdentity identity;
+    // The window's title; empty takes the identity's name.
+    std::string title;
     // Run this many frames, then stop; negative runs until the game quits.
     int frames = -1;
     // Write the last frame here as PNG.

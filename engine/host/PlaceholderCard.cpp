@@ -1,5 +1,6 @@
 #include "engine/host/PlaceholderCard.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -34,9 +35,9 @@ GameObject* PlaceholderCard::Build() {
         ui::UiBuilder::CreateImage("Panel", root, Optional("ui/panels/panel.png", 48, 48, 48, 48),
                                    Color::FromRGBA8(250, 244, 230), {560, 420});
     if (!panel->sprite) panel->color = Color::FromRGBA8(250, 244, 230);
-    ui::Text* title =
-        ui::UiBuilder::CreateText("Title", panel->transform(), "Zorvik", 120, Color::FromRGBA8(232, 110, 60),
-                                  ui::Text::Alignment::MiddleCenter, {520, 160});
+    ui::Text* title = ui::UiBuilder::CreateText("Title", panel->transform(), Application::identity().name,
+                                                120, Color::FromRGBA8(232, 110, 60),
+                                                ui::Text::Alignment::MiddleCenter, {520, 160});
     title->font = "fonts/comfortaa_bold.ttf";
     title->outlineWidth = 3;
     title->outlineColor = Color::FromRGBA8(120, 40, 20);

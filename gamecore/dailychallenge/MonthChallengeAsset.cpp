@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace {
 std::nullopt_t Fail(std::string* error, std::string why) {

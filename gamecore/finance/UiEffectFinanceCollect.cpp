@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "gamecore/finance/FinanceElementData.h"
 #include "gamecore/finance/FinanceManager.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 using MyManager::GameUI::UiKit;
 

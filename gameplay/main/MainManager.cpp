@@ -40,7 +40,7 @@
 #include "services/analytics/StartupAnalytics.h"
 #include "services/analytics/Tracker.h"
 #include "services/notification/NotificationManager.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 namespace GameFlows::Main {
 using ::Analytics::AnalyticsText;
@@ -184,7 +184,7 @@ void MainManager::PostStartupAnalytics() const {
 
 void MainManager::OnAppFocusTrue() {
     if (engine::PlayerPrefs::GetInt(kFocusPausePref, 0) != 1) return;
-    if (!isPlaying || isPausing || isEnding || isEnded) return;
+    if (levelPhase != LevelPhase::Playing) return;
     UiManager* ui = Ui();
     if (!ui || !ui->IsInitialized() || !ui->IsFree()) return;
     UiPanelAbstract* play = UiManager::AsPanel(ui->GetPanelAs<Gameplays::Zorvik::IUiPlayPanel>());
@@ -235,19 +235,21 @@ engine::Vec2 MainManager::GetPointerPos() {
 }
 
 void MainManager::OnPointerDown() {
-    if (isInitialized && isPlaying && gameplayController) gameplayController->OnPointerDown(GetPointerPos());
+    if (isInitialized && IsPlaying() && gameplayController)
+        gameplayController->OnPointerDown(GetPointerPos());
 }
 void MainManager::OnPointerDrag() {
-    if (isInitialized && isPlaying && gameplayController) gameplayController->OnPointerDrag(GetPointerPos());
+    if (isInitialized && IsPlaying() && gameplayController)
+        gameplayController->OnPointerDrag(GetPointerPos());
 }
 void MainManager::OnPointerUp() {
-    if (isInitialized && isPlaying && gameplayController) gameplayController->OnPointerUp();
+    if (isInitialized && IsPlaying() && gameplayController) gameplayController->OnPointerUp();
 }
 void MainManager::OnPointerBeginDrag() {
-    if (isInitialized && isPlaying && gameplayController) gameplayController->OnPointerBeginDrag();
+    if (isInitialized && IsPlaying() && gameplayController) gameplayController->OnPointerBeginDrag();
 }
 void MainManager::OnPointerEndDrag() {
-    if (isInitialized && isPlaying && gameplayController) gameplayController->OnPointerEndDrag();
+    if (isInitialized && IsPlaying() && gameplayController) gameplayController->OnPointerEndDrag();
 }
 
 // --- modes
@@ -372,7 +374,7 @@ void MainManager::SwitchToPlayPanel(UiManager* ui, std::function<void()> create)
 }
 
 void MainManager::ReturnHomeIfNotCreated() {
-    if (isCreated) return;
+    if (IsCreated()) return;
     engine::Log::Warning(std::string(kLogLevelNotCreated) + std::to_string(levelIndex));
     OnLevelNotCreated.Invoke();
     UiManager* ui = Ui();
@@ -394,17 +396,6 @@ void MainManager::ReturnHomeIfNotCreated() {
 
 // --- steps
 
-void MainManager::SetFlags(bool creating, bool created, bool playing, bool pausing, bool ending, bool ended,
-                           bool cleaning) {
-    isCreating = creating;
-    isCreated = created;
-    isPlaying = playing;
-    isPausing = pausing;
-    isEnding = ending;
-    isEnded = ended;
-    isCleaning = cleaning;
-}
-
 bool MainManager::CreateLevel(Type type, int index, int fakeIndex) {
     levelIndex = index;
     fakeLevelIndex = fakeIndex;
@@ -412,7 +403,7 @@ bool MainManager::CreateLevel(Type type, int index, int fakeIndex) {
 }
 
 bool MainManager::CreateLevel(Type type, int index) {
-    SetFlags(true, false, false, false, false, false, false);
+    SetPhase(LevelPhase::Creating);
     GameManager::DisableGC();
     GameCoreAPI::CoinInGame = 0;
     GameCoreAPI::StarInGame = 0;
@@ -420,7 +411,7 @@ bool MainManager::CreateLevel(Type type, int index) {
     const bool created = controller && controller->CreateLevel(index);
     gameplayController = controller;
     // A level that could not be built is never marked created, so it can never start.
-    SetFlags(false, created, false, false, false, false, false);
+    SetPhase(created ? LevelPhase::Created : LevelPhase::None);
     gameplayType = type;
     return created;
 }
@@ -432,7 +423,7 @@ bool MainManager::CreateDailyChallengeLevel(const std::string& levelTextAsset, D
 
 bool MainManager::CreateDailyChallengeLevel(const std::string& levelTextAsset) {
     if (levelTextAsset.empty()) return false;
-    SetFlags(true, false, false, false, false, false, false);
+    SetPhase(LevelPhase::Creating);
     GameManager::DisableGC();
     GameCoreAPI::CoinInGame = 0;
     GameCoreAPI::StarInGame = 0;
@@ -440,7 +431,7 @@ bool MainManager::CreateDailyChallengeLevel(const std::string& levelTextAsset) {
     IGameplayController* controller = GetGameplayController(gameplayType);
     const bool created = controller && controller->CreateDailyChallengeLevel(levelTextAsset);
     gameplayController = controller;
-    SetFlags(false, created, false, false, false, false, false);
+    SetPhase(created ? LevelPhase::Created : LevelPhase::None);
     return created;
 }
 
@@ -450,13 +441,13 @@ void MainManager::StopEndGame() {
 
 void MainManager::ClearLevel() {
     StopEndGame();
-    SetFlags(false, false, false, false, false, false, true);
+    SetPhase(LevelPhase::Cleaning);
     GameManager::EnableGC();
     GameCoreAPI::CoinInGame = 0;
     GameCoreAPI::StarInGame = 0;
     if (GameSpeedManager* speed = Speed()) speed->ClearGame();
     if (gameplayController) gameplayController->ClearLevel();
-    isCleaning = false;
+    SetPhase(LevelPhase::None);
 }
 
 void MainManager::ClearGame() {
@@ -469,8 +460,8 @@ void MainManager::ClearGame() {
 }
 
 void MainManager::StartGame() {
-    if (!isCreated) return;
-    SetFlags(false, true, true, false, false, false, false);
+    if (!IsCreated()) return;
+    SetPhase(LevelPhase::Playing);
     if (GameSpeedManager* speed = Speed()) speed->StartGame();
     if (gameplayController) gameplayController->StartGame();
     FadeMusic(kMusicInLevel);
@@ -482,15 +473,16 @@ void MainManager::StartGame() {
 }
 
 void MainManager::PauseGame() {
-    if (!isCreated && !isPlaying) return;
-    SetFlags(false, true, true, true, false, false, false);
+    // Every phase that plays is a created one.
+    if (!IsCreated()) return;
+    SetPhase(LevelPhase::Paused);
     if (GameSpeedManager* speed = Speed()) speed->PauseGame();
     if (gameplayController) gameplayController->PauseGame();
 }
 
 void MainManager::ResumeGame() {
-    if (!isCreated && !isPlaying) return;
-    SetFlags(false, true, true, false, false, false, false);
+    if (!IsCreated()) return;
+    SetPhase(LevelPhase::Playing);
     if (GameSpeedManager* speed = Speed()) speed->ResumeGame();
     if (gameplayController) gameplayController->ResumeGame();
 }
@@ -498,7 +490,7 @@ void MainManager::ResumeGame() {
 void MainManager::Revive(bool useCoin) {
     const bool lostOnTime =
         gameplayController && gameplayController->GameplayEndGameResult().loseReason == LoseReason::TimeOut;
-    SetFlags(false, true, true, false, false, false, false);
+    SetPhase(LevelPhase::Playing);
     if (GameSpeedManager* speed = Speed()) speed->StartGame();
     if (gameplayController) gameplayController->ReviveGame();
     GameManager::SaveGameDatas();
@@ -524,7 +516,7 @@ void MainManager::BreakGame() {
 }
 
 void MainManager::EndGame() {
-    SetFlags(false, true, false, false, true, false, false);
+    SetPhase(LevelPhase::Ending);
     if (GameSpeedManager* speed = Speed()) speed->EndGame();
     if (gameplayType == Type::Normal)
         NormalEndGame();
@@ -626,10 +618,8 @@ engine::Task<void> MainManager::IEEndGame() {
             openWin();
         }
     }
-    isPlaying = false;
-    isPausing = false;
-    isEnding = false;
-    isEnded = true;
+    // Always a built level here: a new one is only made after ClearLevel, which stops this routine.
+    SetPhase(LevelPhase::Ended);
     ieEndGame = 0;
 }
 

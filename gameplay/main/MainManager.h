@@ -13,6 +13,7 @@
 #include "framework/core/SingletonAbstract.h"
 #include "gameplay/controller/GameplayType.h"
 #include "gameplay/controller/IGameplayController.h"
+#include "gameplay/main/LevelPhase.h"
 #include "gameplay/main/ScreenInterfaces.h"
 
 namespace engine {
@@ -30,8 +31,8 @@ namespace GameFlows::Main {
 
 // The flow of the main scene: brings the game up in a fixed order and opens the home screen,
 // routes presses that are not on the interface to the gameplay, owns the life of a level
-// (request, creation, start, pause, resume, revive, leave, end, clear) with the state flags the
-// screens read, and at the end of a level records the result, reports it and opens the win or
+// (request, creation, start, pause, resume, revive, leave, end, clear) as one phase whose flags
+// the screens read, and at the end of a level records the result, reports it and opens the win or
 // lose screen. It also owns the board and interface cameras and the level music.
 class MainManager : public SingletonAbstract<MainManager> {
   public:
@@ -77,13 +78,14 @@ class MainManager : public SingletonAbstract<MainManager> {
     Date DailyChallengeDate() const { return dailyChallengeDate; }
     void DailyChallengeDate(Date value) { dailyChallengeDate = value; }
     IGameplayController* GameplayController() const { return gameplayController; }
-    bool IsCreating() const { return isCreating; }
-    bool IsCreated() const { return isCreated; }
-    bool IsPlaying() const { return isPlaying; }
-    bool IsPausing() const { return isPausing; }
-    bool IsEnding() const { return isEnding; }
-    bool IsEnded() const { return isEnded; }
-    bool IsCleaning() const { return isCleaning; }
+    LevelPhase Phase() const { return levelPhase; }
+    bool IsCreating() const { return FlagsOf(levelPhase).isCreating; }
+    bool IsCreated() const { return FlagsOf(levelPhase).isCreated; }
+    bool IsPlaying() const { return FlagsOf(levelPhase).isPlaying; }
+    bool IsPausing() const { return FlagsOf(levelPhase).isPausing; }
+    bool IsEnding() const { return FlagsOf(levelPhase).isEnding; }
+    bool IsEnded() const { return FlagsOf(levelPhase).isEnded; }
+    bool IsCleaning() const { return FlagsOf(levelPhase).isCleaning; }
     IUiOtherQuickNotification* UiOtherQuickNotification() const;
 
     // --- level requests (screens)
@@ -147,8 +149,7 @@ class MainManager : public SingletonAbstract<MainManager> {
     engine::Task<void> TStart();
     engine::Task<void> TStartSteps();
     void OnAppFocusTrue();
-    void SetFlags(bool creating, bool created, bool playing, bool pausing, bool ending, bool ended,
-                  bool cleaning);
+    void SetPhase(LevelPhase phase) { levelPhase = phase; }
     void StopEndGame();
     void NormalEndGame();
     void DailyEndGame();
@@ -173,8 +174,7 @@ class MainManager : public SingletonAbstract<MainManager> {
     int levelIndex = 0;
     int fakeLevelIndex = 0;
     Date dailyChallengeDate{};
-    bool isCreating = false, isCleaning = false, isCreated = false, isPlaying = false, isPausing = false,
-         isEnding = false, isEnded = false;
+    LevelPhase levelPhase = LevelPhase::None;
     int ieEndGame = 0;
     engine::Ref<::MyManager::GameElements::AudioSystem::LightweightSystem::AudioSourceScr> bgmSource;
     engine::Subscription focusSubscription;

@@ -27,7 +27,7 @@
 #include "services/analytics/Tracker.h"
 #include "services/firebase/FirebaseManager.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
-#include "ui/framework/LoadingCanvas.h"
+#include "uiframework/LoadingCanvas.h"
 
 namespace Orvane::MonetSystem {
 namespace {

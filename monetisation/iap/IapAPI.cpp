@@ -17,7 +17,7 @@
 #include "services/analytics/Tracker.h"
 #include "services/analytics/USER_PROPERTIES.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 namespace MyManager::Plugin::IAP {
 namespace {

@@ -92,7 +92,7 @@ TEST_F(AppRunTest, AHeadlessRunFromAnEmptyFolderReachesTheMainSceneAndSavesEvery
     ASSERT_EQ(RunGame(Headless()), 0);
     // and keeps the first run's log
     const std::string both = ReadAll(dir.File("zorvik.log"));
-    EXPECT_LT(both.find(engine::Log::kRunStarted), both.rfind(engine::Log::kRunStarted));
+    EXPECT_LT(both.find("---- zorvik started ----"), both.rfind("---- zorvik started ----"));
     EXPECT_LT(both.find(GameFlows::Main::MainManager::kLogStarted),
               both.rfind(GameFlows::Main::MainManager::kLogStarted));
     const auto second = Settings();

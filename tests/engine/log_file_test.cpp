@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "support/TempDir.h"
 
@@ -30,8 +33,7 @@ class LogFileTest : public ::testing::Test {
   protected:
     void TearDown() override { Log::CloseFile(); }
     fs::path File(int index = 0) const {
-        return dir.Path() /
-               (index == 0 ? std::string(Log::kFileName) : "zorvik." + std::to_string(index) + ".log");
+        return dir.Path() / (index == 0 ? Log::FileName() : "game." + std::to_string(index) + ".log");
     }
     TempDir dir;
 };
@@ -47,7 +49,7 @@ TEST_F(LogFileTest, ARestartKeepsTheLinesOfTheRunBefore) {
     const std::string text = ReadAll(File());
     EXPECT_NE(text.find("the first run saw a freeze"), std::string::npos);
     EXPECT_NE(text.find("the second run starts"), std::string::npos);
-    EXPECT_EQ(Count(text, Log::kRunStarted), 2);
+    EXPECT_EQ(Count(text, Log::RunStartedLine()), 2);
     EXPECT_LT(text.find("the first run"), text.find("the second run"));
 }
 
@@ -66,6 +68,26 @@ TEST_F(LogFileTest, TheFilesStayWithinTheirSizeAndTheNewestLinesAreKept) {
         EXPECT_LE(fs::file_size(File(i)), kBytes) << File(i);
     EXPECT_NE(ReadAll(File()).find("line 399 "), std::string::npos);
     EXPECT_EQ(ReadAll(File(2)).find("line 0 "), std::string::npos) << "the oldest lines went first";
+}
+
+TEST_F(LogFileTest, TheProgramsIdentityNamesTheLogAndTheDataFolder) {
+    const engine::AppIdentity before = engine::Application::identity();
+    engine::AppIdentity identity;
+    identity.dataFolder = "puzzler";
+    identity.logFileName = "puzzler.log";
+    engine::Application::SetIdentity(identity);
+    Log::OpenFile(dir.Path().string());
+    Log::Info("named by the identity");
+    Log::CloseFile();
+    const std::string text = ReadAll(dir.Path() / "puzzler.log");
+    const std::string resolved = engine::Files::ResolveDataDir("");
+    engine::Application::SetIdentity(before);
+
+    EXPECT_NE(text.find("---- puzzler started ----"), std::string::npos);
+    EXPECT_NE(text.find("named by the identity"), std::string::npos);
+    if (!std::getenv("ZORVIK_DATA_DIR")) {
+        EXPECT_NE(resolved.find("/puzzler"), std::string::npos) << resolved;
+    }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <climits>
 #include <set>
 
+#include "GameCoreTestScene.h"
 #include "engine/core/Random.h"
 #include "gamecore/chests/ChestData.h"
-#include "tests/gamecore/GameCoreTestScene.h"
 
 namespace {
 

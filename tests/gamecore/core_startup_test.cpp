@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "GameCoreTestScene.h"
 #include "framework/app/GameManager.h"
 #include "framework/data/DataUtilities.h"
-#include "tests/gamecore/GameCoreTestScene.h"
 
 namespace {
 std::vector<std::string> g_order;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "GameCoreTestScene.h"
 #include "engine/core/Log.h"
-#include "tests/gamecore/GameCoreTestScene.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 using MyManager::GameUI::UiManager;
 using MyManager::GameUI::UiPanelAbstract;

@@ -5,11 +5,11 @@
 #include <tuple>
 #include <vector>
 
+#include "GameCoreTestScene.h"
 #include "engine/core/Log.h"
 #include "framework/app/GameManager.h"
 #include "gamecore/finance/UiEffectFinanceCollect.h"
 #include "gamecore/finance/UiEffectFinanceCollectObjScr.h"
-#include "tests/gamecore/GameCoreTestScene.h"
 
 namespace {
 constexpr FinanceType kAllCurrencies[] = {FinanceType::Coin, FinanceType::Gold,     FinanceType::Gem,

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "GameCoreTestScene.h"
 #include "engine/core/Log.h"
 #include "gamecore/jigsaw/JigsawAsset.h"
 #include "gamecore/jigsaw/JigsawData.h"
-#include "tests/gamecore/GameCoreTestScene.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameCoreTestScene.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
@@ -12,7 +13,6 @@
 #include "framework/security/cipher/Base64.h"
 #include "framework/security/cipher/DeflateCompression.h"
 #include "gamecore/GameCoreData.h"
-#include "tests/gamecore/GameCoreTestScene.h"
 
 using MyManager::DataSystem::DataUtilities;
 using MyManager::Gameplay::GameplayLevelData;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "GameCoreTestScene.h"
 #include "engine/core/Log.h"
 #include "framework/settings/GameSettingData.h"
 #include "framework/settings/GameSettingDataManager.h"
 #include "gamecore/inventory/RewardPackageInfo.h"
-#include "tests/gamecore/GameCoreTestScene.h"
 
 using MyManager::GameSetting::GameSettingData;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameCoreTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -15,7 +16,6 @@
 #include "gamecore/themes/BackgroundFxEmitter.h"
 #include "gamecore/themes/BackgroundManager.h"
 #include "gamecore/themes/ThemeListFile.h"
-#include "tests/gamecore/GameCoreTestScene.h"
 
 using Gameplays::Zorvik::ThemeIconInfo;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "GameCoreTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "tests/gamecore/GameCoreTestScene.h"
 
 namespace {
 

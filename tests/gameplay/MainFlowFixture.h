@@ -47,8 +47,8 @@
 #include "services/ServicesObjectBuilder.h"
 #include "services/adjust/AdjustEvents.h"
 #include "services/firebase/FirebaseManager.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace mainflow_test {
 

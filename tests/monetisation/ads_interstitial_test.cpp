@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "framework/time/DateTime.h"
 #include "monetisation/ads/AdsID.h"
-#include "ui/framework/LoadingCanvas.h"
+#include "uiframework/LoadingCanvas.h"
 
 namespace {
 using Status = std::vector<std::string>;

@@ -24,12 +24,12 @@
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
 #include "support/UiFind.h"
-#include "ui/framework/UiManager.h"
 #include "ui/screens/UiLoseGamePanel.h"
 #include "ui/screens/UiMainPanel.h"
 #include "ui/screens/UiPlayPanel.h"
 #include "ui/screens/UiUnlockLevels.h"
 #include "ui/screens/UiWinGamePanel.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Main::MainManager;

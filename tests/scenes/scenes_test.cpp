@@ -23,7 +23,7 @@
 #include "platform/ads/LocalConsentStore.h"
 #include "scenes/GameScenes.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Main::MainManager;

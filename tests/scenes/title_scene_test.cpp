@@ -19,7 +19,6 @@
 #include "services/firebase/FirebaseManager.h"
 #include "support/Pump.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiManager.h"
 #include "ui/title/TitleData.h"
 #include "ui/title/TitleManager.h"
 #include "ui/title/UiTitlePanel.h"
@@ -27,6 +26,7 @@
 #include "ui/title/UiTitlePopupLoginPanel.h"
 #include "ui/title/UiVideoIntroPanel.h"
 #include "ui/title/VideoIntroController.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Title::TitleData;

@@ -21,13 +21,13 @@
 #include "support/Pictures.h"
 #include "support/Pump.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiManager.h"
 #include "ui/title/TitleManager.h"
 #include "ui/title/UiTitlePanel.h"
 #include "ui/title/UiTitlePopupEUALPrivacyPanel.h"
 #include "ui/title/UiTitlePopupLoginPanel.h"
 #include "ui/title/UiVideoIntroPanel.h"
 #include "ui/title/VideoIntroController.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Title::UiTitlePanel;
@@ -42,7 +42,8 @@ void ResetServices() {
     platform::notification::NotificationService::Install(nullptr);
 }
 
-// The title scene drawn offscreen, one picture per screen; a picture of one flat colour fails.
+// The title scene drawn offscreen, one picture per screen; a picture of one flat colour, or
+// whose interface hardly changes the backdrop, fails.
 class TitleScreensSmokeTest : public WorldTest {
   protected:
     void SetUp() override {
@@ -75,6 +76,7 @@ class TitleScreensSmokeTest : public WorldTest {
         EXPECT_GT(SampledColours(img), 200u) << name << " looks blank";
         const std::string path = outDir + "/" + name + ".png";
         EXPECT_TRUE(renderer->WriteCapture(path)) << path;
+        ExpectInterfaceDrawn(*renderer, img, name);
         last = img;
     }
     bool WaitFor(const std::function<bool()>& done) {

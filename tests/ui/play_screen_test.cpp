@@ -12,10 +12,13 @@
 #include "framework/remote/GameRemoteAdConfig.h"
 #include "gamecore/GameCoreAPI.h"
 #include "gameplay/controller/AddSlot.h"
+#include "monetisation/ads/AdsManager.h"
+#include "platform/ads/BannerView.h"
+#include "platform/display/ScreenMetrics.h"
 #include "ui/ScreensFixture.h"
-#include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
+#include "uiframework/UiKit.h"
 
 namespace screens_test {
 namespace {
@@ -42,6 +45,63 @@ class PlayScreenTest : public ScreensTest {
     }
     static bool Shown(const engine::Ref<engine::GameObject>& node) { return node && node->activeSelf(); }
 };
+
+// A bottom banner of a fixed height that is only ever shown.
+class StripBanner : public platform::ads::BannerView {
+  public:
+    explicit StripBanner(float pixels) : pixels_(pixels) {}
+    void LoadAd(const platform::ads::AdRequest&) override {}
+    void Show() override { visible_ = true; }
+    void Hide() override { visible_ = false; }
+    bool IsVisible() const override { return visible_; }
+    float GetHeightInPixels() const override { return pixels_; }
+    float GetWidthInPixels() const override { return 720; }
+
+  private:
+    float pixels_;
+    bool visible_ = true;
+};
+
+TEST_F(PlayScreenTest, BoosterCaptionsStayAboveTheBottomBanner) {
+    using Orvane::MonetSystem::AdsManager;
+    ASSERT_TRUE(AdsManager::IsInstanceExisting());
+    platform::display::ScreenMetrics metrics = platform::display::ScreenMetrics::Current();
+    metrics.heightPixels = 1280;
+    platform::display::ScreenMetrics::SetOverride(metrics);
+    auto* canvas = engine::ui::RectTransform::Of(playPanel->gameObject());
+    ASSERT_NE(canvas, nullptr);
+    // Height of the lowest caption's bottom edge over the screen's bottom, in reference units.
+    auto captionsBottom = [&] {
+        const auto screen = canvas->GetWorldCorners();
+        float lowest = 1e9f;
+        for (const char* name : {"UndoBt", "HintBt", "ShuffleBt"}) {
+            engine::GameObject* button = FindIn(playPanel->gameObject(), name);
+            engine::GameObject* caption = button ? FindIn(*button, "Caption") : nullptr;
+            if (!caption) {
+                ADD_FAILURE() << name;
+                continue;
+            }
+            const auto corners = engine::ui::RectTransform::Of(*caption)->GetWorldCorners();
+            lowest = std::min(lowest, (corners[0].y - screen[0].y) / (screen[1].y - screen[0].y) * 1280);
+        }
+        return lowest;
+    };
+    const float bare = captionsBottom();
+    EXPECT_GT(bare, 0);
+
+    // a banner lower than the captions moves nothing; the local strip's height lifts the row
+    AdsManager::Instance()->bannerView = std::make_shared<StripBanner>(bare / 2);
+    Settle(0.1);
+    EXPECT_FLOAT_EQ(captionsBottom(), bare);
+    AdsManager::Instance()->bannerView = std::make_shared<StripBanner>(109);
+    Settle(0.1);
+    EXPECT_GE(captionsBottom(), 109);
+    AdsManager::Instance()->bannerView->Hide();
+    Settle(0.1);
+    EXPECT_FLOAT_EQ(captionsBottom(), bare) << "without a banner the row is back in its place";
+    AdsManager::Instance()->bannerView.reset();
+    platform::display::ScreenMetrics::SetOverride(std::nullopt);
+}
 
 TEST_F(PlayScreenTest, BoosterBadgesShowTheStockOrTheBuyForm) {
     SetStock(0, 2, 0);

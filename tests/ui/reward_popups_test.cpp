@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "ui/ScreensFixture.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace screens_test {
 namespace {

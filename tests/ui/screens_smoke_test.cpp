@@ -25,8 +25,6 @@
 #include "ui/ScreensFixture.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
-#include "ui/framework/LoadingCanvas.h"
-#include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
@@ -35,12 +33,14 @@
 #include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiShopPanel.h"
+#include "uiframework/LoadingCanvas.h"
+#include "uiframework/UiKit.h"
 
 namespace screens_test {
 namespace {
 
 // Draws every screen offscreen and keeps a picture of each; a picture that is one flat colour
-// (nothing drawn) fails.
+// (nothing drawn), or whose interface hardly changes the backdrop, fails.
 class ScreensSmokeTest : public ScreensTest {
   protected:
     void SetUp() override {
@@ -66,6 +66,9 @@ class ScreensSmokeTest : public ScreensTest {
         const std::string path = outDir + "/" + name + ".png";
         EXPECT_TRUE(renderer->WriteCapture(path)) << path;
         EXPECT_TRUE(std::filesystem::exists(path));
+        // the backdrop alone (themed background, board) has colours enough; the interface
+        // must cover a real share of it
+        ExpectInterfaceDrawn(*renderer, img, name);
         StopRendering();
     }
     // Every control of the screen and the whole board inside the canvas's safe margin; the

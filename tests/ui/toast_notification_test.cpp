@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiManager.h"
 #include "ui/popups/UiOtherQuickNotification.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
+#include "uiframework/UiManager.h"
 
 using GameFlows::Main::UI::UiOtherQuickNotification;
 using GameFlows::Main::UI::UiPopupNotificationPanel;

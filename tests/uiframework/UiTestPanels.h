@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace uitest {
 

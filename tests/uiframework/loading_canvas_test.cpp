@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "support/TestWorld.h"
-#include "ui/framework/LoadingCanvas.h"
+#include "uiframework/LoadingCanvas.h"
 
 using My_Manager::Game_UI::Scripts::LoadingCanvas;
 

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/TestWorld.h"
-#include "ui/framework/MyScrollSnapRect.h"
+#include "uiframework/MyScrollSnapRect.h"
 
 namespace {
 

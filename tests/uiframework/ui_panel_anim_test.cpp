@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "support/TestWorld.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiPanelAnimations.h"
 #include "uiframework/UiTestPanels.h"
 
 using namespace uitest;

@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
 
 namespace GameFlows::Main::UI {
 

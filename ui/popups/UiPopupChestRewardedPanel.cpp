@@ -15,9 +15,9 @@
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
 #include "platform/haptics/Haptics.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

@@ -7,9 +7,9 @@
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Image.h"
-#include "ui/framework/UiPanelAbstract.h"
 #include "ui/popups/UiRewardedItem.h"
 #include "ui/popups/UiSparkleBurst.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

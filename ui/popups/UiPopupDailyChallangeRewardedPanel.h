@@ -4,8 +4,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
-#include "ui/framework/UiPanelAbstract.h"
 #include "ui/popups/UiRewardedItem.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

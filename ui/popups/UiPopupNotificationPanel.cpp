@@ -1,8 +1,8 @@
 #include "ui/popups/UiPopupNotificationPanel.h"
 
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

@@ -6,11 +6,11 @@
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiPlayPanel.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

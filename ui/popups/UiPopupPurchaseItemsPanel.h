@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamecore/inventory/ItemType.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 class ItemInfo;
 

@@ -2,9 +2,9 @@
 
 #include "gameplay/main/MainManager.h"
 #include "monetisation/iap/IAPProductIDs.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/screens/UiProductCard.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

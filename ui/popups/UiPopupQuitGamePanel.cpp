@@ -1,8 +1,8 @@
 #include "ui/popups/UiPopupQuitGamePanel.h"
 
 #include "framework/app/GameManager.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

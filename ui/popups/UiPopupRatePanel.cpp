@@ -11,10 +11,10 @@
 #include "services/analytics/AnalyticsText.h"
 #include "services/analytics/Feature_RATE_STATUS.h"
 #include "services/analytics/Tracker.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/screens/UiWinGamePanel.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

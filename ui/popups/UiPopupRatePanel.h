@@ -8,7 +8,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/Button.h"
 #include "gameplay/main/ScreenInterfaces.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

@@ -2,9 +2,9 @@
 
 #include "audio/lightweight/AudioLightweightManager.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/UiPanelAbstract.h"
 #include "ui/popups/UiRewardedItem.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

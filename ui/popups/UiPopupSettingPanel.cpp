@@ -3,12 +3,12 @@
 #include "engine/core/Application.h"
 #include "framework/app/GameManager.h"
 #include "ui/features/theme/UiThemePanel.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiSettingActions.h"
 #include "ui/popups/UiSettingFunctionSlider.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/UiPanelAbstract.h"
 #include "ui/popups/UiSettingFunction.h"
 #include "ui/popups/UiSettingFunctionSwitch.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

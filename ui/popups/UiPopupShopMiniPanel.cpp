@@ -4,10 +4,10 @@
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/iap/IapCatalog.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/screens/UiProductCard.h"
 #include "ui/screens/UiScreenFlow.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "monetisation/iap/MyIAPButton.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

@@ -5,10 +5,10 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/theme/UiThemePanel.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/UiPanelAbstract.h"
 #include "ui/popups/UiRewardedItem.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

@@ -4,8 +4,8 @@
 
 #include "audio/lightweight/AudioLightweightManager.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

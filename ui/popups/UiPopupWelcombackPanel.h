@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/framework/UiPanelAbstract.h"
 #include "ui/popups/UiRewardedItem.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

@@ -8,7 +8,7 @@
 #include "gamecore/inventory/InventoryManager.h"
 #include "gamecore/inventory/RewardedManager.h"
 #include "platform/haptics/Haptics.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/math/Vec.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI {
 

@@ -1,6 +1,6 @@
 #include "ui/popups/UiSettingFunctionSwitch.h"
 
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI {
 

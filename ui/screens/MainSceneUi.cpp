@@ -14,7 +14,6 @@
 #include "ui/features/jigsaw/UiJigsawPanel.h"
 #include "ui/features/theme/UiThemePanel.h"
 #include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
-#include "ui/framework/UiKit.h"
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
@@ -33,6 +32,7 @@
 #include "ui/screens/UiPlayPanel.h"
 #include "ui/screens/UiShopPanel.h"
 #include "ui/screens/UiWinGamePanel.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI {
 

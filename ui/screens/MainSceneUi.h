@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "ui/framework/LoadingCanvas.h"
-#include "ui/framework/UiManager.h"
 #include "ui/popups/UiOtherQuickNotification.h"
+#include "uiframework/LoadingCanvas.h"
+#include "uiframework/UiManager.h"
 
 namespace GameFlows::Main::UI {
 

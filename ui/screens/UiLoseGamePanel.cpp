@@ -9,14 +9,14 @@
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/popups/UiPopupShopMiniPanel.h"
 #include "ui/screens/UiPlayPanel.h"
 #include "ui/screens/UiScreenFlow.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

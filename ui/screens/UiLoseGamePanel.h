@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "gameplay/main/ScreenInterfaces.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

@@ -22,10 +22,6 @@
 #include "ui/features/jigsaw/UiJigsawPictureScr.h"
 #include "ui/features/theme/UiThemePanel.h"
 #include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 #include "ui/popups/UiPopupQuitGamePanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
@@ -36,6 +32,10 @@
 #include "ui/screens/UiScreenKit.h"
 #include "ui/screens/UiShopPanel.h"
 #include "ui/screens/UiUnlockLevels.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

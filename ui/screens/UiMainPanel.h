@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/main/ScreenInterfaces.h"
 #include "ui/features/jigsaw/UiJigsawPictureScr.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

@@ -5,13 +5,13 @@
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsID.h"
 #include "ui/features/theme/UiThemePanel.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiSettingActions.h"
 #include "ui/popups/UiSettingFunctionButton.h"
 #include "ui/screens/UiPlayPanel.h"
 #include "ui/screens/UiScreenFlow.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

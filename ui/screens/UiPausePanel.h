@@ -4,10 +4,10 @@
 
 #include "engine/core/Object.h"
 #include "gameplay/main/ScreenInterfaces.h"
-#include "ui/framework/UiPanelAbstract.h"
 #include "ui/popups/UiSettingActions.h"
 #include "ui/popups/UiSettingFunction.h"
 #include "ui/popups/UiSettingFunctionSwitch.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 

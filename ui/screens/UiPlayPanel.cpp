@@ -23,10 +23,7 @@
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "platform/display/ScreenMetrics.h"
 #include "ui/popups/UiPopupPurchaseItemsPanel.h"
 #include "ui/popups/UiPopupPurchaseRemoveAdsPanel.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
@@ -35,6 +32,10 @@
 #include "ui/screens/UiRemoveAdsBt.h"
 #include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 
@@ -391,7 +392,29 @@ engine::Color UiPlayPanel::FlickColor(float t) const {
     return timeFlickGradient.back().second;
 }
 
+float UiPlayPanel::BannerCoverHeight() {
+    using Orvane::MonetSystem::AdsManager;
+    if (!AdsManager::IsInstanceExisting()) return 0;
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads->bannerView || !ads->bannerView->IsVisible()) return 0;
+    const float screen = static_cast<float>(platform::display::ScreenMetrics::Current().heightPixels);
+    return ads->CalculateBannerHeight() * engine::ui::CanvasScaler::kReferenceResolution.y /
+           std::max(screen, 1.0f);
+}
+
+void UiPlayPanel::KeepBoostersAboveBanner() {
+    const float y = BoosterRowYFor(BannerCoverHeight());
+    if (y == boosterRowY) return;
+    boosterRowY = y;
+    for (auto& ref : boosterButtons)
+        if (engine::GameObject* button = ref.Get())
+            if (auto* rt = button->GetComponent<engine::ui::RectTransform>())
+                rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+}
+
 void UiPlayPanel::Update() {
+    // the banner comes and goes (consent, load, remove-ads) while the screen is open
+    KeepBoostersAboveBanner();
     if (!timeFlicking) return;
     engine::ui::Image* fill = timeImg.Get();
     if (!fill) return;
@@ -489,7 +512,8 @@ UiPlayPanel* UiPlayPanel::Build(engine::GameObject* parent) {
                                 {"ShuffleBt", "icon_booster_shuffle", "Shuffle", 200, ItemType::Shuffle}};
     for (const Booster& b : boosters) {
         auto* button = UiScreenKit::FeatureButton(node, b.name, "button_round_orange", b.icon, b.caption);
-        UiKit::Place(&button->gameObject(), {0.5f, 0}, {136, 136}, {b.x, 150});
+        UiKit::Place(&button->gameObject(), {0.5f, 0}, {136, 136}, {b.x, kBoosterRowY});
+        panel->boosterButtons.emplace_back(&button->gameObject());
         auto* count = UiScreenKit::Badge(&button->gameObject(), "Count", "button_round_red", "0", 54);
         auto* plus = UiScreenKit::Badge(&button->gameObject(), "Buy", "button_round_green", "+", 54);
         const ItemType type = b.type;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "framework/security/safevalue/SafeInt.h"
 #include "gamecore/inventory/ItemType.h"
 #include "gameplay/controller/IUiPlayPanel.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI {
 
@@ -103,6 +104,7 @@ class UiPlayPanel : public MyManager::GameUI::UiPanelAbstract, public Gameplays:
                    engine::GameObject* empty);
     void StopTimeTweens();
     void SyncAddSlotHit();
+    void KeepBoostersAboveBanner();
     engine::Task<void> IESetPet();
 
     std::string level_LS = "Level";
@@ -116,6 +118,21 @@ class UiPlayPanel : public MyManager::GameUI::UiPanelAbstract, public Gameplays:
     engine::TweenHandle timeSequence;
     float flickPhase = 0;
     float flickSpeed = 1;
+    std::vector<engine::Ref<engine::GameObject>> boosterButtons;
+    float boosterRowY = kBoosterRowY;
+
+  public:
+    // Height of the booster row's centre over the bottom edge, and how much room a bottom banner
+    // leaves it: the button's half height, its caption under it, a small gap.
+    static constexpr float kBoosterRowY = 150;
+    static constexpr float kBoosterClearance = 106;
+    // The row's centre for a bottom banner of this height (reference units): the row rises only
+    // as far as the banner needs, so it stays clear of the tray above.
+    static float BoosterRowYFor(float bannerHeight) {
+        return bannerHeight > 0 ? std::max(kBoosterRowY, bannerHeight + kBoosterClearance) : kBoosterRowY;
+    }
+    // How much of the reference height the bottom banner covers now (0 when none is shown).
+    static float BannerCoverHeight();
 };
 
 }  // namespace GameFlows::Main::UI

@@ -1,7 +1,7 @@
 #include "ui/screens/UiProductCard.h"
 
 #include "monetisation/iap/IapCatalog.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI {
 

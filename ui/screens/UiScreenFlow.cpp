@@ -6,9 +6,9 @@
 #include "gameplay/main/MainManager.h"
 #include "monetisation/ads/AdsManager.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
-#include "ui/framework/UiManager.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/screens/UiMainPanel.h"
+#include "uiframework/UiManager.h"
 
 namespace GameFlows::Main::UI {
 

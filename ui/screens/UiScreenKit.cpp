@@ -1,7 +1,7 @@
 #include "ui/screens/UiScreenKit.h"
 
 #include "gamecore/finance/UiFinanceInformation.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI {
 

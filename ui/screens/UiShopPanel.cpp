@@ -7,14 +7,14 @@
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/iap/IapCatalog.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupSettingPanel.h"
 #include "ui/screens/UiMainPanel.h"
 #include "ui/screens/UiProductCard.h"
 #include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

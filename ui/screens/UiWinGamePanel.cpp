@@ -21,15 +21,15 @@
 #include "platform/haptics/Haptics.h"
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupChestRewardedPanel.h"
 #include "ui/popups/UiPopupUnlockRewardedPanel.h"
 #include "ui/screens/UiScreenFlow.h"
 #include "ui/screens/UiScreenKit.h"
 #include "ui/screens/UiUnlockLevels.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI {
 

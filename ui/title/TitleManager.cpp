@@ -7,10 +7,10 @@
 #include "framework/app/GameLoader.h"
 #include "framework/app/GameManager.h"
 #include "services/authentication/GameAuthentication.h"
-#include "ui/framework/UiManager.h"
 #include "ui/title/TitleData.h"
 #include "ui/title/UiTitlePanel.h"
 #include "ui/title/VideoIntroController.h"
+#include "uiframework/UiManager.h"
 
 namespace GameFlows::Title {
 

@@ -4,9 +4,9 @@
 #include "engine/scene2d/Sprite.h"
 #include "engine/ui/Image.h"
 #include "services/authentication/GameAuthentication.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
 #include "ui/title/TitleManager.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
 
 namespace GameFlows::Title {
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Title {
 

@@ -1,9 +1,9 @@
 #include "ui/title/UiTitlePopupEUALPrivacyPanel.h"
 
 #include "engine/core/Transform.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/title/TitleManager.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Title {
 

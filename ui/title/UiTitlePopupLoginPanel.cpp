@@ -1,9 +1,9 @@
 #include "ui/title/UiTitlePopupLoginPanel.h"
 
 #include "engine/core/Transform.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Title {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Title::Intro {
 

@@ -4,8 +4,8 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
-#include "ui/framework/UiPanelAbstract.h"
 #include "ui/title/VideoIntroController.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Title::Intro {
 

@@ -17,12 +17,12 @@
 #include "gameplay/main/ScreenInterfaces.h"
 #include "monetisation/ads/AdsID.h"
 #include "monetisation/ads/AdsManager.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupDailyChallangeRewardedPanel.h"
 #include "ui/screens/UiScreenKit.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI::DailyChallenge {
 

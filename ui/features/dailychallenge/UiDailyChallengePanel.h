@@ -18,7 +18,7 @@
 #include "ui/features/dailychallenge/UiDayInMonthScr.h"
 #include "ui/features/dailychallenge/UiMonthlyPrizeScr.h"
 #include "ui/features/dailychallenge/UiTrophyMonthScr.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI::DailyChallenge {
 

@@ -1,7 +1,7 @@
 #include "ui/features/dailychallenge/UiTrophyMonthScr.h"
 
 #include "ui/features/dailychallenge/UiDailyChallengePanel.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI::DailyChallenge {
 

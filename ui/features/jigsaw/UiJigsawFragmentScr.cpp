@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gamecore/jigsaw/JigsawData.h"
 #include "ui/features/jigsaw/UiJigsawPictureScr.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI::Jigsaw {
 

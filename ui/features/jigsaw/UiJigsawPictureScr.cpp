@@ -10,7 +10,7 @@
 #include "gamecore/jigsaw/JigsawData.h"
 #include "gamecore/jigsaw/JigsawManager.h"
 #include "ui/features/jigsaw/UiJigsawPanel.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI::Jigsaw {
 

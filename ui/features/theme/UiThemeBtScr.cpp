@@ -3,7 +3,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "monetisation/iap/IAPManager.h"
 #include "ui/features/theme/UiThemePanel.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI::Theme {
 

@@ -21,11 +21,11 @@
 #include "services/analytics/Feature_THEME_STATUS.h"
 #include "services/analytics/Tracker.h"
 #include "ui/features/theme/UiThemeBtScr.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupNotificationPanel.h"
 #include "ui/screens/UiScreenKit.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI::Theme {
 

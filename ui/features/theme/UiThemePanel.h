@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "gamecore/themes/ThemeTypeData.h"
 #include "ui/features/theme/ThemePanelType.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 class IThemeInfo;
 

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "gamecore/unlimitedrewards/UnlimitedRewardsManager.h"
 #include "ui/features/unlimitrewards/UiUnlimitedRewardsPanel.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace GameFlows::Main::UI::UnlimitRewards {
 

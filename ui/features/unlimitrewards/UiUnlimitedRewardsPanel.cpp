@@ -14,12 +14,12 @@
 #include "services/analytics/Tracker.h"
 #include "ui/features/unlimitrewards/UiLongUnlimitedRewardsBtScr.h"
 #include "ui/features/unlimitrewards/UiSortUnlimitedRewardsBtScr.h"
-#include "ui/framework/UiKit.h"
-#include "ui/framework/UiLocal.h"
-#include "ui/framework/UiManager.h"
-#include "ui/framework/UiPanelAnimations.h"
 #include "ui/popups/UiPopupRewardedPanel.h"
 #include "ui/screens/UiScreenKit.h"
+#include "uiframework/UiKit.h"
+#include "uiframework/UiLocal.h"
+#include "uiframework/UiManager.h"
+#include "uiframework/UiPanelAnimations.h"
 
 namespace GameFlows::Main::UI::UnlimitRewards {
 

@@ -9,7 +9,7 @@
 #include "engine/scene2d/Sprite.h"
 #include "engine/ui/Slider.h"
 #include "gamecore/inventory/RewardedInfo.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace GameFlows::Main::UI::UnlimitRewards {
 

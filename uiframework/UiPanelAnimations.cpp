@@ -1,4 +1,4 @@
-#include "ui/framework/UiPanelAnimations.h"
+#include "uiframework/UiPanelAnimations.h"
 
 #include "engine/animation/AnimationClip.h"
 

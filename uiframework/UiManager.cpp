@@ -1,4 +1,4 @@
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 #include <algorithm>
 #include <exception>

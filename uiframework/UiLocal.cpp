@@ -1,4 +1,4 @@
-#include "ui/framework/UiLocal.h"
+#include "uiframework/UiLocal.h"
 
 #include "engine/localization/Localization.h"
 

@@ -1,9 +1,9 @@
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiPanelAbstract.h"
 
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 namespace MyManager::GameUI {
 

@@ -1,4 +1,4 @@
-#include "ui/framework/MyScrollSnapRect.h"
+#include "uiframework/MyScrollSnapRect.h"
 
 #include <algorithm>
 

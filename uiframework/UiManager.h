@@ -14,8 +14,8 @@
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
 #include "framework/core/SingletonAbstract.h"
-#include "ui/framework/UiLoadablePanelInfo.h"
-#include "ui/framework/UiPanelAbstract.h"
+#include "uiframework/UiLoadablePanelInfo.h"
+#include "uiframework/UiPanelAbstract.h"
 
 namespace MyManager::GameUI {
 

@@ -1,4 +1,4 @@
-#include "ui/framework/LoadingCanvas.h"
+#include "uiframework/LoadingCanvas.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 
 namespace My_Manager::Game_UI::Scripts {
 

@@ -1,4 +1,4 @@
-#include "ui/framework/UiKit.h"
+#include "uiframework/UiKit.h"
 #include "engine/core/JsonReader.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
-#include "ui/framework/UiPanelType.h"
+#include "uiframework/UiPanelType.h"
 
 namespace MyManager::GameUI {
 
