@@ -69,6 +69,8 @@ struct Game {
         world.reset();
         device.reset();
         platform::ads::LocalConsentStore::ResetRun();
+        // Saves are written on the writer thread; the folder goes once they are done.
+        engine::Files::FlushWrites();
         std::filesystem::remove_all(dataDir);
     }
     void Step() {
