@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
         MyManager::GameElements::AudioSystem::AudioObjectBuilder::ConnectDevice(host.audio()->device());
 
     GameScenes::Register(*world, options.title);
+    if (!options.title) GameScenes::LogWhenHomeReady(*world);
     world->LoadScene(GameScenes::kLoadingIndex);
     const int code = host.Run();
 

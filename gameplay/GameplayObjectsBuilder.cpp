@@ -12,6 +12,7 @@
 #include "gameplay/controller/GameplayLevelController.h"
 #include "gameplay/effects/EffectManager.h"
 #include "gameplay/effects/EffectTemplates.h"
+#include "gameplay/effects/GameplayFeedback.h"
 #include "gameplay/tiles/TileAssetController.h"
 #include "gameplay/tiles/TileAssetsInfo.h"
 #include "gameplay/tiles/TileTemplate.h"
@@ -53,6 +54,7 @@ GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& wor
     assets->tileScrs_Pickeds_Parent = &picked->transform();
     assets->tileScrs_PickedSlots_Parent = &slots->transform();
     assets->holderTrans = &holder->transform();
+    assets->mainCamera = out.camera;
     holder->SetActive(false);
     out.tileAssets = assets;
     if (options.iconTheme >= 0) {
@@ -90,17 +92,26 @@ GameplayObjectsBuilder::Objects GameplayObjectsBuilder::Build(engine::World& wor
     engine::GameObject* levelObj =
         world.CreateGameObject("GameplayLevelController", &controllerObj->transform());
     out.levelController = levelObj->AddComponent<GameplayLevelController>();
-    out.levelController->raycast_LayerMask = 1 << info.tileLayer;
-    out.levelController->addSlot = out.addSlot;
+    GameplayLevelController* level = out.levelController;
+    level->raycast_LayerMask = 1 << info.tileLayer;
+    level->addSlot = out.addSlot;
+    level->mainCamera = out.camera;
+    level->getPlayPanel = options.playPanel;
+    level->isPlaying = options.isPlaying;
+    level->gameplayController = out.controller;
+    out.controller->levelController = level;
+
+    out.feedback = levelObj->AddComponent<GameplayFeedback>();
+    out.feedback->effects = out.effects;
     if (auto sounds =
             MyManager::GameElements::AudioSystem::LightweightSystem::AudioSoundIdentifyTable::Load()) {
-        out.levelController->pickup_ASI = sounds->Get("pickup");
-        out.levelController->undo_ASI = sounds->Get("undo");
-        out.levelController->hint_ASI = sounds->Get("hint");
-        out.levelController->suffle_ASI = sounds->Get("shuffle");
-        out.levelController->collect_ASIs = sounds->GetList("collect");
+        out.feedback->pickup_ASI = sounds->Get("pickup");
+        out.feedback->undo_ASI = sounds->Get("undo");
+        out.feedback->hint_ASI = sounds->Get("hint");
+        out.feedback->suffle_ASI = sounds->Get("shuffle");
+        out.feedback->collect_ASIs = sounds->GetList("collect");
     }
-    out.controller->levelController = out.levelController;
+    out.feedback->Listen(level->events);
     return out;
 }
 

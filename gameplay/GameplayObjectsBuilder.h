@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,13 +17,15 @@ class EffectManager;
 namespace Gameplays::Zorvik {
 
 class GameplayController;
+class GameplayFeedback;
 class GameplayLevelController;
+class IUiPlayPanel;
 class TileAssetController;
 
 // The gameplay part of the main scene, as its editor would have laid it out: the board camera,
 // the tile assets with the board, tray holder and slot markers, the effect pools, the gameplay
-// controller with its level controller, and the add-slot button. The main-scene builder calls
-// it and hands the camera to the main flow.
+// controller with its level controller and the feedback that follows the level's events, and
+// the add-slot button. The main-scene builder calls it and hands the camera to the main flow.
 class GameplayObjectsBuilder {
   public:
     struct Options {
@@ -30,6 +33,10 @@ class GameplayObjectsBuilder {
         std::string effectTemplatesPath = "data/effect_templates.json";
         // Icon theme applied at once (its index in the theme list); -1 applies none.
         int iconTheme = 0;
+        // The play screen, asked at every level creation; none means no screen.
+        std::function<IUiPlayPanel*()> playPanel;
+        // Whether the main flow is playing; without it the level's counters never run.
+        std::function<bool()> isPlaying;
     };
     struct Objects {
         engine::Camera* camera = nullptr;
@@ -37,6 +44,7 @@ class GameplayObjectsBuilder {
         MyManager::GameElements::EffectSystem::EffectManager* effects = nullptr;
         GameplayController* controller = nullptr;
         GameplayLevelController* levelController = nullptr;
+        GameplayFeedback* feedback = nullptr;
         ::AddSlot* addSlot = nullptr;
     };
 

@@ -16,4 +16,9 @@ class GameScenes {
 
     // titleFirst: the loading scene goes on to the title scene instead of the main scene.
     static void Register(engine::World& world, bool titleFirst = false);
+
+    // Written once, when the home screen first takes taps: the loader has gone and no screen
+    // change is running (start-up timing reads it off the log).
+    static constexpr const char* kLogHomeReady = "Home screen ready";
+    static void LogWhenHomeReady(engine::World& world);
 };

@@ -26,9 +26,9 @@ GameLoader* LoadingScreenBuilder::Build(engine::World& world) {
 
     engine::GameObject* back = UiKit::Node(screen, "Background");
     loader->bg_CanvasGroup = back->AddComponent<engine::ui::CanvasGroup>();
-    // Oversized so no letterbox edge shows while it fades.
+    // The canvas and no more: past its edges the letterbox bars cover everything anyway.
     engine::ui::Image* fill = UiKit::Image(back, "Fill", "", engine::Color::FromRGBA8(255, 236, 205));
-    UiKit::Place(&fill->gameObject(), {0.5f, 0.5f}, {2400, 3200});
+    UiKit::Stretch(&fill->gameObject());
 
     engine::GameObject* front = UiKit::Node(screen, "Foreground");
     loader->canvasGroup = front->AddComponent<engine::ui::CanvasGroup>();

@@ -23,12 +23,14 @@
 #include "gamecore/themes/ThemeManager.h"
 #include "gamecore/unlimitedrewards/UnlimitedRewardsManager.h"
 #include "gameplay/GameplayObjectsBuilder.h"
+#include "gameplay/controller/IUiPlayPanel.h"
 #include "gameplay/effects/EffectSpriteAnimation.h"
 #include "gameplay/main/MainManager.h"
 #include "gameplay/main/TestLevelModeBtScr.h"
 #include "gameplay/main/TestOnly.h"
 #include "ui/screens/MainSceneUi.h"
 #include "uiframework/UiKit.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Main::MainManager;
@@ -118,8 +120,18 @@ void SetSounds(MainManager* main) {
 
 void BuildMainScene(engine::World& world) {
     BuildCore(world);
+    Gameplays::Zorvik::GameplayObjectsBuilder::Options options;
+    // Both are made further down; the level asks only once frames run.
+    options.playPanel = []() -> Gameplays::Zorvik::IUiPlayPanel* {
+        auto* ui = MyManager::GameUI::UiManager::Instance();
+        return ui ? ui->GetPanelAs<Gameplays::Zorvik::IUiPlayPanel>() : nullptr;
+    };
+    options.isPlaying = [] {
+        auto* main = MainManager::Instance();
+        return main && main->IsPlaying();
+    };
     Gameplays::Zorvik::GameplayObjectsBuilder::Objects gameplay =
-        Gameplays::Zorvik::GameplayObjectsBuilder::Build(world);
+        Gameplays::Zorvik::GameplayObjectsBuilder::Build(world, options);
     MyManager::GameElements::AudioSystem::AudioObjectBuilder::BuildSoundLibrary(world);
 
     engine::GameObject* mainObj = world.CreateGameObject("MainManager");

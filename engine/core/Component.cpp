@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ChangeMark.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
@@ -23,6 +24,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    ChangeMark::Mark();
     World& w = owner_->world();
     if (!owner_->activeInHierarchy()) return;
     if (value)

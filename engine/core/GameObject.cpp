@@ -1,8 +1,14 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/ChangeMark.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+int detail::NextComponentSlot() {
+    static int next = 0;
+    return next++;
+}
 
 GameObject::GameObject(World& world, std::string name)
     : world_(world), name_(std::move(name)), transform_(*this) {}
@@ -26,6 +32,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !transform_.parent() || transform_.parent()->gameObject().activeInHierarchy();
     activeSelf_ = active;
+    ChangeMark::Mark();
     if (parentActive) world_.SetHierarchyActive(this, active);
 }
 
@@ -33,6 +40,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    ForgetLookups();
+    ChangeMark::Mark();
     world_.RegisterComponent(raw);
     if (activeInHierarchy()) world_.ActivateComponent(raw);
 }

@@ -32,7 +32,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Keep(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -54,6 +54,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     float worldRot = worldRotationZ();
     if (parent_) parent_->DetachChild(this);
     parent_ = parent;
+    ChangeMark::Mark();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         localScale_ = parent_ ? SafeDiv(worldScale, parent_->lossyScale()) : worldScale;
@@ -64,6 +65,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::DetachChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    ChangeMark::Mark();
 }
 
 int Transform::GetSiblingIndex() const {
@@ -78,6 +80,7 @@ void Transform::SetSiblingIndex(int index) {
     c.erase(std::remove(c.begin(), c.end(), this), c.end());
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
+    ChangeMark::Mark();
 }
 
 void Transform::SetAsLastSibling() {

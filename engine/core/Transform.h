@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ChangeMark.h"
 #include "engine/math/Vec.h"
 
 namespace engine {
@@ -20,11 +21,11 @@ class Transform {
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) { Keep(localPosition_, p); }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vec3 e) { Keep(localEuler_, e); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) { Keep(localScale_, s); }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -51,6 +52,12 @@ class Transform {
   private:
     friend class World;
     void DetachChild(Transform* child);
+    // Writes a placement, marking a change only when it is one.
+    static void Keep(Vec3& field, Vec3 value) {
+        if (field == value) return;
+        field = value;
+        ChangeMark::Mark();
+    }
 
     GameObject& owner_;
     Vec3 localPosition_{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ChangeMark.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -79,7 +80,54 @@ GameObject* World::Find(const std::string& name) const {
 }
 
 void World::RegisterComponent(Component* c) {
+    c->serial_ = ++nextSerial_;
     components_.push_back(c);
+}
+
+namespace {
+bool BySerial(const Component* a, const Component* b) {
+    return a->registrationOrder() < b->registrationOrder();
+}
+}  // namespace
+
+void World::HookList::Add(Component* c) {
+    list.insert(std::upper_bound(list.begin(), list.end(), c, BySerial), c);
+    ++changes;
+}
+
+void World::HookList::Remove(Component* c) {
+    auto it = std::lower_bound(list.begin(), list.end(), c, BySerial);
+    if (it == list.end() || *it != c) return;
+    list.erase(it);
+    ++changes;
+}
+
+void World::ListVisual(Component* c) {
+    if (!c->hasVisualState_ || c->visualSlot_ >= 0) return;
+    c->visualSlot_ = static_cast<int>(visuals_.size());
+    visuals_.push_back(c);
+}
+
+void World::UnlistVisual(Component* c) {
+    if (c->visualSlot_ < 0) return;
+    // Order does not matter here: the last one takes the place.
+    const auto at = static_cast<size_t>(c->visualSlot_);
+    Component* last = visuals_.back();
+    visuals_[at] = last;
+    last->visualSlot_ = static_cast<int>(at);
+    visuals_.pop_back();
+    c->visualSlot_ = -1;
+}
+
+bool World::VisualsChanged() {
+    bool changed = false;
+    for (Component* c : visuals_) {
+        const uint64_t v = c->VisualState();
+        if (v == c->visualState_) continue;
+        c->visualState_ = v;
+        changed = true;
+    }
+    return changed;
 }
 
 void World::ActivateComponent(Component* c) {
@@ -91,6 +139,10 @@ void World::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        if (!c->started_) startQueue_.push_back(c);
+        ListVisual(c);
+        if (c->hasUpdate_) updaters_.Add(c);
+        if (c->hasLateUpdate_) lateUpdaters_.Add(c);
         Guarded(c, "OnEnable", [c] { c->OnEnable(); });
     }
 }
@@ -98,6 +150,9 @@ void World::ActivateComponent(Component* c) {
 void World::DeactivateComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
+    UnlistVisual(c);
+    if (c->hasUpdate_) updaters_.Remove(c);
+    if (c->hasLateUpdate_) lateUpdaters_.Remove(c);
     c->StopAllCoroutines();
     Guarded(c, "OnDisable", [c] { c->OnDisable(); });
 }
@@ -155,6 +210,7 @@ void World::DestroyObjectNow(GameObject* obj) {
             Component* c = g->components_[i].get();
             if (c->destroyedCalled_) continue;
             c->destroyedCalled_ = true;
+            g->ForgetLookups();
             if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
         }
     }
@@ -162,7 +218,7 @@ void World::DestroyObjectNow(GameObject* obj) {
     obj->transform_.parent_ = nullptr;
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
-            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            Unlist(c.get());
             c->EndLife();
         }
         g->EndLife();
@@ -179,10 +235,11 @@ void World::DestroyComponentNow(Component* c) {
     DeactivateComponent(c);
     if (!c->destroyedCalled_) {
         c->destroyedCalled_ = true;
+        c->owner_->ForgetLookups();
         if (c->awoken_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     c->StopAllCoroutines();
-    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+    Unlist(c);
     c->EndLife();
     auto& list = c->owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -190,6 +247,7 @@ void World::DestroyComponentNow(Component* c) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
     }
+    c->owner_->ForgetLookups();
 }
 
 void World::DontDestroyOnLoad(GameObject* obj) {
@@ -319,26 +377,91 @@ void World::ForEachComponent(const std::function<void(Component*)>& fn) {
     }
 }
 
+void World::Unlist(Component* c) {
+    auto drop = [c](std::vector<Component*>& list) {
+        std::replace(list.begin(), list.end(), c, static_cast<Component*>(nullptr));
+    };
+    drop(components_);
+    if (c->hasUpdate_) updaters_.Remove(c);
+    if (c->hasLateUpdate_) lateUpdaters_.Remove(c);
+    drop(startQueue_);
+    UnlistVisual(c);
+    listsHoldNulls_ = true;
+    ChangeMark::Mark();
+}
+
+void World::RunStarts() {
+    if (startQueue_.empty()) return;
+    // As a walk over every component in registration order would: the ones registered before
+    // the pass, including those another's Start enables further along.
+    const uint64_t last = nextSerial_;
+    std::vector<Component*> batch = std::move(startQueue_);
+    startQueue_.clear();
+    std::vector<Component*> waiting;
+    auto bySerial = [](Component* a, Component* b) { return a->serial_ < b->serial_; };
+    std::erase(batch, nullptr);
+    std::sort(batch.begin(), batch.end(), bySerial);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Component* c = batch[i];
+        if (!c || !c->IsAlive() || c->started_ || !c->enabledCalled_) continue;
+        if (!c->owner_->activeInHierarchy()) {
+            // Enabled under a parent that was made inactive without telling it: it starts when shown.
+            waiting.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        Guarded(c, "Start", [c] { c->Start(); });
+        if (startQueue_.empty()) continue;
+        const uint64_t at = c->serial_;
+        std::vector<Component*> later;
+        for (Component* n : startQueue_) {
+            if (n && n->serial_ > at && n->serial_ <= last)
+                batch.push_back(n);
+            else
+                later.push_back(n);
+        }
+        startQueue_ = std::move(later);
+        std::sort(batch.begin() + static_cast<std::ptrdiff_t>(i) + 1, batch.end(), bySerial);
+    }
+    startQueue_.insert(startQueue_.end(), waiting.begin(), waiting.end());
+}
+
+void World::RunHook(HookList& hooks, const char* hook, void (Component::*fn)()) {
+    // As a walk over every component would: each enabled one registered before the pass, in
+    // registration order, also when hooks enable or disable others on the way.
+    const uint64_t last = nextSerial_;
+    const std::vector<Component*>& list = hooks.list;
+    uint64_t seen = hooks.changes;
+    for (size_t i = 0; i < list.size();) {
+        Component* c = list[i];
+        if (c->serial_ > last) break;
+        const uint64_t at = c->serial_;
+        if (c->started_ && c->IsAlive() && c->owner_->activeInHierarchy())
+            Guarded(c, hook, [c, fn] { (c->*fn)(); });
+        if (hooks.changes == seen) {
+            ++i;
+            continue;
+        }
+        seen = hooks.changes;
+        i = static_cast<size_t>(
+            std::upper_bound(list.begin(), list.end(), at,
+                             [](uint64_t s, const Component* x) { return s < x->serial_; }) -
+            list.begin());
+    }
+}
+
 void World::Step(double dt) {
     g_current = this;
     SetCurrentScheduler(&scheduler_);
     Time::Advance(dt);
     RunPhase(FramePhase::Input);
     ProcessAsyncLoads();
-    ForEachComponent([this](Component* c) {
-        if (c->started_) return;
-        c->started_ = true;
-        Guarded(c, "Start", [c] { c->Start(); });
-    });
-    ForEachComponent([this](Component* c) {
-        if (c->started_) Guarded(c, "Update", [c] { c->Update(); });
-    });
+    RunStarts();
+    RunHook(updaters_, "Update", &Component::Update);
     RunPhase(FramePhase::PostUpdate);
     scheduler_.RunFrame();
     tweens_.Update(Time::deltaTime(), Time::unscaledDeltaTime());
-    ForEachComponent([this](Component* c) {
-        if (c->started_) Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
-    });
+    RunHook(lateUpdaters_, "LateUpdate", &Component::LateUpdate);
     RunPhase(FramePhase::PostLateUpdate);
     RunPhase(FramePhase::Render);
     scheduler_.RunEndOfFrame();
@@ -362,7 +485,11 @@ void World::CollectGarbage() {
     for (auto& r : pending)
         if (r) DestroyImmediate(r.Get());
     scheduler_.FlushDestroyed();
-    std::erase(components_, nullptr);
+    if (listsHoldNulls_) {
+        listsHoldNulls_ = false;
+        for (auto* list : {&components_, &startQueue_})
+            std::erase(*list, nullptr);
+    }
     graveyard_.clear();
 }
 

@@ -77,6 +77,9 @@ class World {
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
     int AddHook(FramePhase phase, std::function<void()> hook);
     void RemoveHook(int id);
+    // Whether a drawing component's fields changed since the last call (each one's digest is
+    // kept for the next); hidden ones do not count, showing them is a change of its own.
+    bool VisualsChanged();
 
     // --- application life
     void SetFocus(bool focus);
@@ -89,6 +92,7 @@ class World {
     TweenManager& tweens() { return tweens_; }
 
   private:
+    struct HookList;
     friend class GameObject;
     friend class Component;
     void RegisterComponent(Component* c);
@@ -100,6 +104,13 @@ class World {
     void ActivateScene(const std::string& name);
     void RunPhase(FramePhase phase);
     void ForEachComponent(const std::function<void(Component*)>& fn);
+    void RunStarts();
+    // Takes a component off every list the frame walks (its slots become null until collected).
+    void Unlist(Component* c);
+    void ListVisual(Component* c);
+    void UnlistVisual(Component* c);
+    // Runs the hook on the listed components that are enabled, started and in an active tree.
+    void RunHook(HookList& hooks, const char* hook, void (Component::*fn)());
     void ProcessAsyncLoads();
     void CollectGarbage();
     template <class F>
@@ -109,6 +120,23 @@ class World {
     TweenManager tweens_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The enabled components that can take the hook, in registration order.
+    struct HookList {
+        std::vector<Component*> list;
+        // Rises with every change, so a walk knows when to find its place again.
+        uint64_t changes = 0;
+        void Add(Component* c);
+        void Remove(Component* c);
+    };
+    HookList updaters_;
+    HookList lateUpdaters_;
+    // Enabled components that draw or place drawing (see Component::VisualState), in no order.
+    std::vector<Component*> visuals_;
+    // Enabled since the last start pass and not started yet.
+    std::vector<Component*> startQueue_;
+    uint64_t nextSerial_ = 0;
+    // Some list holds a null left by a destroy: the end of the frame packs them.
+    bool listsHoldNulls_ = false;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<Ref<Object>> pendingDestroy_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -84,6 +84,10 @@ void GameHost::HandleWindowEvents() {
                 break;
             case WindowEventType::Resized:
                 Camera::SetOutputSize(e.width, e.height);
+                if (renderer_) renderer_->Invalidate();
+                break;
+            case WindowEventType::Exposed:
+                if (renderer_) renderer_->Invalidate();
                 break;
             default:
                 input_->Push(e);
@@ -121,6 +125,10 @@ int GameHost::Run() {
             last = now;
         }
         StepFrame(dt);
+        if (!firstFrameLogged_ && !options_.headless && renderer_->framesPresented() > 0) {
+            firstFrameLogged_ = true;
+            Log::Info(std::string(kLogFirstFrame));
+        }
         if (!options_.headless) {
             const auto frameTime = std::chrono::duration<double>(1.0 / FrameCap());
             auto spent = Clock::now() - last;

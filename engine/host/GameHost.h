@@ -23,6 +23,7 @@ class GameHost {
   public:
     static constexpr std::string_view kLogNoWindow = "Host: cannot open the window; try --headless";
     static constexpr std::string_view kLogStarted = "Host: running ";
+    static constexpr std::string_view kLogFirstFrame = "Host: first frame shown";
 
     GameHost(World& world, GameHostOptions options);
     ~GameHost();
@@ -58,6 +59,7 @@ class GameHost {
     InputSystem* input_ = nullptr;
     EventQueue events_;
     bool minimised_ = false;
+    bool firstFrameLogged_ = false;
 };
 
 }  // namespace engine

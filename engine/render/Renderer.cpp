@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/ChangeMark.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/QualitySettings.h"
@@ -37,7 +38,7 @@ std::shared_ptr<Renderer> Renderer::Install(World& world, RenderDevice& device) 
     return r;
 }
 
-Renderer::Renderer(RenderDevice& device) : device_(device), textures_(device) {}
+Renderer::Renderer(RenderDevice& device) : device_(device), recorder_(device), textures_(device) {}
 
 void Renderer::Attach(World& world, const std::shared_ptr<Renderer>& self) {
     std::weak_ptr<Renderer> weak = self;
@@ -53,39 +54,90 @@ TextureFiltering Renderer::FilteringFor(int qualityLevel) {
     return qualityLevel == 1 ? TextureFiltering::Linear : TextureFiltering::Best;
 }
 
+bool Renderer::Settled() {
+    World* world = World::CurrentOrNull();
+    // Asked every frame, so each digest is the one of the frame before.
+    const bool fieldsChanged = world && world->VisualsChanged();
+    const int quality = QualitySettings::GetQualityLevel();
+    const bool same =
+        settled_ && !fieldsChanged && !capture_ && ChangeMark::Count() == marks_ && quality == quality_;
+    quality_ = quality;
+    if (!same) {
+        quietFrames_ = 0;
+        return false;
+    }
+    return ++quietFrames_ % kRecheckFrames != 0;
+}
+
 void Renderer::RenderFrame() {
     PixelSize out = device_.OutputSize();
     Camera::SetOutputSize(out.width, out.height);
-    ui::UiLayout::RefreshAll();
     ++frames_;
+    if (Settled()) return;
+    const uint64_t marksBefore = ChangeMark::Count();
+    ui::UiLayout::RefreshAll();
     drawCount_ = 0;
-    if (device_.Kind() == RenderBackend::Null) return;
-    device_.SetTextureFiltering(FilteringFor(QualitySettings::GetQualityLevel()));
+    settled_ = false;
+    if (device_.Kind() == RenderBackend::Null) {
+        marks_ = ChangeMark::Count();
+        settled_ = marks_ == marksBefore;
+        return;
+    }
+    recorder_.Start();
+    recorder_.SetTextureFiltering(FilteringFor(QualitySettings::GetQualityLevel()));
     Camera* cam = Camera::main();
-    device_.BeginFrame(cam ? cam->backgroundColor : Color::Black());
+    recorder_.BeginFrame(cam ? cam->backgroundColor : Color::Black());
     if (cam) DrawSprites();
     DrawCanvases();
     DrawBars();
+    // The bars cover what lies outside the canvas, so a fill over the canvas hides all before it.
+    recorder_.DropHiddenUnder(Camera::Viewport());
+    marks_ = ChangeMark::Count();
+    if (!recorder_.Changed() && !capture_) {
+        settled_ = marks_ == marksBefore;
+        return;
+    }
+    recorder_.Replay();
     if (capture_) {
         captured_ = device_.ReadPixels();
         capture_ = false;
     }
     device_.EndFrame();
+    ++presented_;
+}
+
+void Renderer::SortSprites() {
+    if (spriteChanges_ != SpriteRenderer::EnabledChanges()) {
+        spriteChanges_ = SpriteRenderer::EnabledChanges();
+        sprites_.clear();
+        for (SpriteRenderer* s : SpriteRenderer::Enabled())
+            sprites_.push_back({s, 0, 0, s->registrationOrder()});
+    }
+    // Higher orders on top, then nearer (smaller z) on top; ties as they were registered.
+    auto before = [](const SortedSprite& a, const SortedSprite& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    };
+    bool sorted = true;
+    for (size_t i = 0; i < sprites_.size(); ++i) {
+        SortedSprite& e = sprites_[i];
+        e.order = e.sprite->sortingOrder;
+        e.z = e.sprite->transform().position().z;
+        if (i > 0 && before(e, sprites_[i - 1])) sorted = false;
+    }
+    if (!sorted) std::sort(sprites_.begin(), sprites_.end(), before);
 }
 
 void Renderer::DrawSprites() {
     Camera* cam = Camera::main();
-    std::vector<SpriteRenderer*> list;
-    for (SpriteRenderer* s : World::Current().FindObjectsOfType<SpriteRenderer>())
-        if (s->enabled() && s->sprite && s->color.a > 0) list.push_back(s);
-    std::stable_sort(list.begin(), list.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->transform().position().z > b->transform().position().z;
-    });
+    SortSprites();
     const float ppu = cam->PixelsPerUnit();
     // The world shows only inside the canvas's rect; the bars stay bars.
-    device_.SetClip(Camera::Viewport());
-    for (SpriteRenderer* s : list) {
+    recorder_.SetClip(Camera::Viewport());
+    for (const SortedSprite& entry : sprites_) {
+        SpriteRenderer* s = entry.sprite;
+        if (!s->enabled() || !s->sprite || s->color.a <= 0 || !s->gameObject().activeInHierarchy()) continue;
         Texture* tex = textures_.Get(s->sprite->path);
         if (!tex) continue;
         const Transform& t = s->transform();
@@ -111,39 +163,39 @@ void Renderer::DrawSprites() {
             o.rotation = -euler.z;
             o.pivot = Vec2{w * pivot.x, h * (1 - pivot.y)};
         }
-        device_.DrawTexture(*tex, src, dst, o);
+        recorder_.DrawTexture(*tex, src, dst, o);
         ++drawCount_;
     }
-    device_.ClearClip();
+    recorder_.ClearClip();
 }
 
 void Renderer::DrawCanvases() {
-    ui::UiDrawContext ctx{device_, textures_, ui::CanvasScaler::CurrentLetterbox()};
+    ui::UiDrawContext ctx{recorder_, textures_, ui::CanvasScaler::CurrentLetterbox()};
     bool clipOn = false;
     Rect clip;
     for (const ui::UiNode& n : ui::CanvasWalk::Collect()) {
         if (!n.draws || n.alpha <= 0) continue;
         if (n.clipped) {
             Rect c = ctx.ToScreen(n.clip);
-            if (!clipOn || !(c == clip)) device_.SetClip(c);
+            if (!clipOn || !(c == clip)) recorder_.SetClip(c);
             clip = c;
             clipOn = true;
             if (c.w <= 0 || c.h <= 0) continue;
         } else if (clipOn) {
-            device_.ClearClip();
+            recorder_.ClearClip();
             clipOn = false;
         }
         ctx.alpha = n.alpha;
         n.graphic->Draw(ctx);
         ++drawCount_;
     }
-    if (clipOn) device_.ClearClip();
+    if (clipOn) recorder_.ClearClip();
 }
 
 void Renderer::DrawBars() {
     // UI sliding in from off the canvas would otherwise show on them.
     for (const Rect& bar : ui::CanvasScaler::CurrentLetterbox().Bars())
-        if (bar.w > 0 && bar.h > 0) device_.FillRect(bar, kBarColor);
+        if (bar.w > 0 && bar.h > 0) recorder_.FillRect(bar, kBarColor);
 }
 
 bool Renderer::WriteCapture(const std::string& path) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -19,13 +21,19 @@ class Texture {
     PixelSize Size() const { return size_; }
 
     // Replaces every pixel; the image must have the texture's size. Video frames come in this way.
-    virtual bool Update(const Image& image) = 0;
+    bool Update(const Image& image);
+
+    // Changes whenever the pixels may have: unique over every texture of the run, so a texture
+    // made where a freed one lived never passes for it.
+    uint64_t Revision() const { return revision_; }
 
   protected:
-    explicit Texture(PixelSize size) : size_(size) {}
+    explicit Texture(PixelSize size);
+    virtual bool Upload(const Image& image) = 0;
 
   private:
     PixelSize size_;
+    uint64_t revision_;
 };
 
 }  // namespace engine

@@ -11,6 +11,8 @@ enum class WindowEventType {
     Wheel,
     KeyDown,
     Resized,
+    // The window's pixels were lost (uncovered, mapped again): it must be drawn anew.
+    Exposed,
     FocusGained,
     FocusLost,
     Minimised,

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ChangeMark.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
@@ -16,6 +18,10 @@ std::vector<Camera*>& Cameras() {
 }
 Vec2 g_output{540, 960};
 }  // namespace
+
+uint64_t Camera::VisualState() const {
+    return VisualDigest().Add(orthographicSize).Add(backgroundColor).Add(depth).Add(gameObject().tag).Value();
+}
 
 void Camera::OnEnable() {
     Cameras().push_back(this);
@@ -33,7 +39,10 @@ Camera* Camera::main() {
 }
 
 void Camera::SetOutputSize(int w, int h) {
-    g_output = {static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
+    const Vec2 size{static_cast<float>(std::max(1, w)), static_cast<float>(std::max(1, h))};
+    if (size == g_output) return;
+    g_output = size;
+    ChangeMark::Mark();
 }
 Vec2 Camera::OutputSize() {
     return g_output;

@@ -29,6 +29,8 @@ class Camera : public Component {
     float PixelsPerUnit() const;
 
     void OnEnable() override;
+    uint64_t VisualState() const override;
+
     void OnDisable() override;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/scene2d/Sprite.h"
@@ -20,6 +23,14 @@ class SpriteRenderer : public Component {
     Vec2 DrawSize() const {
         return size.x > 0 && size.y > 0 ? size : (sprite ? sprite->worldSize() : Vec2{1, 1});
     }
+
+    // The enabled ones, so drawing never searches every component; the count changes with it.
+    static const std::vector<SpriteRenderer*>& Enabled();
+    static uint64_t EnabledChanges();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    uint64_t VisualState() const override;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
@@ -27,6 +28,10 @@ Canvas* Canvas::rootCanvas() {
     for (Transform* t = transform().parent(); t; t = t->parent())
         if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
     return root;
+}
+
+uint64_t Canvas::VisualState() const {
+    return VisualDigest().Add(sortingOrder).Add(overrideSorting).Add(raycasting).Value();
 }
 
 void Canvas::Awake() {

@@ -25,6 +25,8 @@ class Canvas : public Component {
     static std::vector<Canvas*> SortedCanvases();
 
     void Awake() override;
+    uint64_t VisualState() const override;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/VisualDigest.h"
 
 namespace engine::ui {
 
@@ -13,6 +14,15 @@ class CanvasGroup : public Component {
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    uint64_t VisualState() const override {
+        return VisualDigest()
+            .Add(alpha)
+            .Add(interactable)
+            .Add(blocksRaycasts)
+            .Add(ignoreParentGroups)
+            .Value();
+    }
 };
 
 }  // namespace engine::ui

@@ -21,8 +21,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 void ApplyGroups(GameObject& obj, UiNode& s) {
-    for (CanvasGroup* g : obj.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    obj.ForEachComponent<CanvasGroup>([&s](CanvasGroup* g) {
+        if (!g->enabled()) return;
         if (g->ignoreParentGroups) {
             s.alpha = g->alpha;
             s.interactable = g->interactable;
@@ -32,7 +32,7 @@ void ApplyGroups(GameObject& obj, UiNode& s) {
             s.interactable = s.interactable && g->interactable;
             s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
         }
-    }
+    });
 }
 
 bool ClipsChildren(GameObject& obj, bool* showGraphic) {
@@ -58,14 +58,14 @@ void Walk(GameObject& obj, UiNode state, Canvas* canvas, std::vector<UiNode>& ou
     ApplyGroups(obj, state);
     bool showGraphic = true;
     bool clips = ClipsChildren(obj, &showGraphic);
-    for (Graphic* g : obj.GetComponents<Graphic>()) {
-        if (!g->enabled()) continue;
+    obj.ForEachComponent<Graphic>([&](Graphic* g) {
+        if (!g->enabled()) return;
         UiNode n = state;
         n.graphic = g;
         n.canvas = canvas;
         n.draws = showGraphic;
         out.push_back(n);
-    }
+    });
     if (clips) AddClip(obj, state);
     for (Transform* child : obj.transform().children()) {
         GameObject& c = child->gameObject();

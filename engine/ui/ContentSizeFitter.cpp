@@ -1,10 +1,15 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+uint64_t ContentSizeFitter::VisualState() const {
+    return VisualDigest().Add(static_cast<int>(horizontalFit)).Add(static_cast<int>(verticalFit)).Value();
+}
 
 void ContentSizeFitter::Fit() {
     RectTransform* rt = RectTransform::Of(gameObject());

@@ -12,6 +12,7 @@ class ContentSizeFitter : public Component {
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit();
+    uint64_t VisualState() const override;
 };
 
 }  // namespace engine::ui

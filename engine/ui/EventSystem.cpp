@@ -54,8 +54,23 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     } else {
         return false;
     }
+    auto known = overAnswers_.find(pointerId);
+    if (known != overAnswers_.end() && known->second.screen == screen && !PointerBusy())
+        return known->second.over;
     UiLayout::RefreshAll();
-    return RaycastTop(CanvasScaler::ScreenToCanvas(screen)) != nullptr;
+    const bool over = RaycastTop(CanvasScaler::ScreenToCanvas(screen)) != nullptr;
+    overAnswers_[pointerId] = {screen, over};
+    return over;
+}
+
+bool EventSystem::PointerBusy() const {
+    InputSystem* input = InputSystem::Current();
+    if (!input) return true;
+    if (input->touchCount() > 0) return true;
+    for (int b = 0; b < 3; ++b)
+        if (input->GetMouseButton(b) || input->GetMouseButtonDown(b) || input->GetMouseButtonUp(b))
+            return true;
+    return false;
 }
 
 const PointerEventData* EventSystem::pointer(int id) const {

@@ -60,8 +60,17 @@ class EventSystem {
     void Hover(PointerEventData& p, GameObject* hit);
     void Scroll(const WindowEvent& e);
 
+    // The last answer of the over-the-UI test per pointer: asked again only when the pointer
+    // moved or a button or finger is down (the only time a caller acts on it).
+    struct OverAnswer {
+        Vec2 screen;
+        bool over;
+    };
+    bool PointerBusy() const;
+
     std::map<int, PointerEventData> pointers_;
     std::map<int, Vec2> lastScreen_;
+    mutable std::map<int, OverAnswer> overAnswers_;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -18,6 +19,10 @@ Color Graphic::DrawColor(const UiDrawContext& ctx) const {
 
 bool Graphic::Raycast(Vec2 canvasPoint) const {
     return rectTransform().ContainsCanvasPoint(canvasPoint);
+}
+
+uint64_t Graphic::VisualState() const {
+    return VisualDigest().Add(color).Add(transitionTint).Value();
 }
 
 void Graphic::Awake() {

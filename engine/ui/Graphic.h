@@ -29,6 +29,7 @@ class Graphic : public Component {
     virtual Vec2 PreferredSize() const { return {-1, -1}; }
 
     void Awake() override;
+    uint64_t VisualState() const override;
 };
 
 }  // namespace engine::ui

@@ -3,10 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/VisualDigest.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+uint64_t GridLayoutGroup::VisualState() const {
+    return VisualDigest()
+        .Add(LayoutGroup::VisualState())
+        .Add(cellSize)
+        .Add(spacing)
+        .Add(static_cast<int>(startCorner))
+        .Add(static_cast<int>(startAxis))
+        .Add(static_cast<int>(constraint))
+        .Add(constraintCount)
+        .Value();
+}
 
 Vec2 GridLayoutGroup::GridShape(int n) const {
     if (n <= 0) return {0, 0};

@@ -21,6 +21,7 @@ class GridLayoutGroup : public LayoutGroup {
 
     void Arrange() override;
     float PreferredSize(int axis) const override;
+    uint64_t VisualState() const override;
     // Columns and rows for n children at the current width.
     Vec2 GridShape(int n) const;
 };

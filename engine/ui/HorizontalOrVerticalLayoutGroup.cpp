@@ -3,10 +3,23 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/VisualDigest.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
+
+uint64_t HorizontalOrVerticalLayoutGroup::VisualState() const {
+    return VisualDigest()
+        .Add(LayoutGroup::VisualState())
+        .Add(spacing)
+        .Add(childControlWidth)
+        .Add(childControlHeight)
+        .Add(childForceExpandWidth)
+        .Add(childForceExpandHeight)
+        .Add(reverseArrangement)
+        .Value();
+}
 
 float HorizontalOrVerticalLayoutGroup::ChildSize(const RectTransform& child, int axis) const {
     bool control = axis == 0 ? childControlWidth : childControlHeight;

@@ -19,6 +19,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
     void Arrange() override;
     float PreferredSize(int axis) const override;
+    uint64_t VisualState() const override;
 
   protected:
     explicit HorizontalOrVerticalLayoutGroup(int mainAxis) : mainAxis_(mainAxis) {}

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Transform.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/render/Image.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/RenderDevice.h"
@@ -83,6 +84,21 @@ Rect Image::FilledRect(const Rect& local) const {
         if (fillOrigin == 1) r.y = local.y + local.h - r.h;
     }
     return r;
+}
+
+uint64_t Image::VisualState() const {
+    return VisualDigest()
+        .Add(Graphic::VisualState())
+        .Add(sprite.get())
+        .Add(overrideSprite.get())
+        .Add(static_cast<int>(type))
+        .Add(preserveAspect)
+        .Add(static_cast<int>(fillMethod))
+        .Add(fillOrigin)
+        .Add(fillAmount)
+        .Add(fillClockwise)
+        .Add(pixelsPerUnitMultiplier)
+        .Value();
 }
 
 void Image::SetNativeSize() {

@@ -39,6 +39,7 @@ class Image : public Graphic {
 
     void Draw(UiDrawContext& ctx) override;
     Vec2 PreferredSize() const override;
+    uint64_t VisualState() const override;
 
   private:
     // The part of the rect a horizontal or vertical fill covers.

@@ -21,6 +21,7 @@ class LayoutGroup : public Component {
     virtual void Arrange() = 0;
     // The size the group needs for its children along an axis (0 horizontal, 1 vertical).
     virtual float PreferredSize(int axis) const = 0;
+    uint64_t VisualState() const override;
 
   protected:
     RectTransform& rect() const;

@@ -19,11 +19,11 @@ float LayoutUtility::GetPreferredSize(const RectTransform& rt, int axis) {
     float best = -1;
     if (auto* g = obj.GetComponent<LayoutGroup>(); g && g->enabled())
         best = std::max(best, g->PreferredSize(axis));
-    for (Graphic* gr : obj.GetComponents<Graphic>()) {
-        if (!gr->enabled()) continue;
+    obj.ForEachComponent<Graphic>([&best, axis](Graphic* gr) {
+        if (!gr->enabled()) return;
         Vec2 p = gr->PreferredSize();
         best = std::max(best, axis == 0 ? p.x : p.y);
-    }
+    });
     return std::max(best, GetMinSize(rt, axis));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/VisualDigest.h"
 
 namespace engine::ui {
 
@@ -9,6 +10,8 @@ namespace engine::ui {
 class Mask : public Component {
   public:
     bool showMaskGraphic = true;
+
+    uint64_t VisualState() const override { return VisualDigest().Add(showMaskGraphic).Value(); }
 };
 
 }  // namespace engine::ui

@@ -1,11 +1,23 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/core/VisualDigest.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine::ui {
+
+uint64_t RawImage::VisualState() const {
+    Texture* tex = texture ? texture() : nullptr;
+    return VisualDigest()
+        .Add(Graphic::VisualState())
+        .Add(static_cast<bool>(texture))
+        .Add(tex)
+        .Add(tex ? tex->Revision() : 0)
+        .Add(uvRect)
+        .Value();
+}
 
 void RawImage::Draw(UiDrawContext& ctx) {
     Texture* tex = texture ? texture() : nullptr;

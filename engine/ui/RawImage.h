@@ -20,6 +20,8 @@ class RawImage : public Graphic {
     Rect uvRect{0, 0, 1, 1};
 
     void Draw(UiDrawContext& ctx) override;
+    // The source is asked here too: a new frame of the video is a change.
+    uint64_t VisualState() const override;
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -13,26 +14,37 @@ RectTransform* RectTransform::Of(GameObject& obj) {
     return obj.GetComponent<RectTransform>();
 }
 
+uint64_t RectTransform::VisualState() const {
+    return VisualDigest().Add(anchorMin).Add(anchorMax).Add(pivot).Add(sizeDelta).Value();
+}
+
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
     return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
-    Vec2 parentSize = CanvasScaler::kReferenceResolution;
-    if (RectTransform* p = parentRect()) parentSize = p->size();
+Rect RectTransform::RectFor(Vec2 parentSize) const {
     Vec2 s{parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
            parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-s.x * pivot.x, -s.y * pivot.y, s.x, s.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    RectTransform* p = parentRect();
-    if (!p) return {};
-    Rect pr = p->rect();
+Rect RectTransform::rect() const {
+    Vec2 parentSize = CanvasScaler::kReferenceResolution;
+    if (RectTransform* p = parentRect()) parentSize = p->size();
+    return RectFor(parentSize);
+}
+
+Vec2 RectTransform::ReferenceIn(const Rect& pr) const {
     Vec2 refMin{pr.x + pr.w * anchorMin.x, pr.y + pr.h * anchorMin.y};
     Vec2 refMax{pr.x + pr.w * anchorMax.x, pr.y + pr.h * anchorMax.y};
     return {refMin.x + (refMax.x - refMin.x) * pivot.x, refMin.y + (refMax.y - refMin.y) * pivot.y};
+}
+
+Vec2 RectTransform::AnchorReference() const {
+    RectTransform* p = parentRect();
+    if (!p) return {};
+    return ReferenceIn(p->rect());
 }
 
 void RectTransform::AdoptTransformChange() const {
@@ -63,7 +75,22 @@ void RectTransform::Sync() {
     } else {
         AdoptTransformChange();
     }
-    Vec2 ref = parentRect() ? AnchorReference() : Vec2{};
+    Place(parentRect() ? AnchorReference() : Vec2{});
+}
+
+void RectTransform::SyncWithin(const Rect* parent) {
+    if (Canvas* c = gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) {
+        Sync();
+        return;
+    }
+    const Vec2 ref = parent ? ReferenceIn(*parent) : Vec2{};
+    // The last write left local = ref + anchored: the same inputs would write the same place.
+    if (synced_ && ref == lastRef_ && transform().localPosition().xy() == lastLocal_) return;
+    AdoptTransformChange();
+    Place(ref);
+}
+
+void RectTransform::Place(Vec2 ref) {
     Vec2 local = ref + anchored_;
     Vec3 lp = transform().localPosition();
     transform().SetLocalPosition({local.x, local.y, lp.z});

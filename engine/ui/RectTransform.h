@@ -49,12 +49,21 @@ class RectTransform : public Component {
     bool ContainsCanvasPoint(Vec2 canvasPoint) const;
 
     RectTransform* parentRect() const;
+    uint64_t VisualState() const override;
+
     // Writes the transform's local position from the anchored position and the parent's
     // rect. The UI pass calls it every frame, top down.
     void Sync();
+    // The same when the parent's rect is known (none: no UI parent); writes nothing when
+    // neither that rect nor the transform moved since the last time.
+    void SyncWithin(const Rect* parent);
+    // The rect inside a parent of that size.
+    Rect RectFor(Vec2 parentSize) const;
 
   private:
     Vec2 AnchorReference() const;
+    Vec2 ReferenceIn(const Rect& parent) const;
+    void Place(Vec2 ref);
     void AdoptTransformChange() const;
 
     mutable Vec2 anchored_{};

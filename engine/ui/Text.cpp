@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Resources.h"
+#include "engine/core/VisualDigest.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -49,9 +50,10 @@ std::string Text::FontFor(bool bold) const {
 }
 
 const std::string& Text::FontFile(bool bold) const {
-    std::string key = font + "|" + boldFont;
-    if (key != fontsFor_) {
-        fontsFor_ = key;
+    if (!fontsKnown_ || font != fontsFor_[0] || boldFont != fontsFor_[1]) {
+        fontsKnown_ = true;
+        fontsFor_[0] = font;
+        fontsFor_[1] = boldFont;
         for (int b = 0; b < 2; ++b) {
             auto full = Resources::PathOf(FontFor(b == 1));
             fontFiles_[b] = full ? *full : std::string();
@@ -110,25 +112,68 @@ TextBlock Text::Layout() const {
 Vec2 Text::PreferredSize() const {
     Rect r = rectTransform().rect();
     float scale = CanvasScaler::Scale();
-    std::string key = Key(r, scale);
-    if (key == preferredKey_) return preferred_;
+    if (Matches(preferredKey_, r, scale)) return preferred_;
     RenderDevice* device = Renderer::CurrentDevice();
     TextBlock free = LayoutAt(0, fontSize, scale, device);
     float height = free.height;
     if (wordWrap && r.w > 0) height = LayoutAt(r.w, fontSize, scale, device).height;
     preferred_ = {free.width, height};
-    preferredKey_ = key;
+    Keep(preferredKey_, r, scale);
     return preferred_;
 }
 
-std::string Text::Key(const Rect& r, float scale) const {
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "|%g|%d|%d|%d|%g|%g|%g|%g|%g|%g|%g|%g|%g|%d|%g|%p", fontSize,
-                  static_cast<int>(alignment), richText, wordWrap, lineSpacing, outlineWidth, outlineColor.r,
-                  outlineColor.g, outlineColor.b, r.w, r.h, scale,
-                  color.r * 1000 + color.g * 10 + color.b * 0.1f, autoSize, fontSizeMin,
-                  static_cast<const void*>(spriteAsset.get()));
-    return text + "|" + font + "|" + boldFont + buf;
+uint64_t Text::VisualState() const {
+    return VisualDigest()
+        .Add(Graphic::VisualState())
+        .Add(text)
+        .Add(font)
+        .Add(boldFont)
+        .Add(fontSize)
+        .Add(static_cast<int>(alignment))
+        .Add(richText)
+        .Add(wordWrap)
+        .Add(lineSpacing)
+        .Add(outlineWidth)
+        .Add(outlineColor)
+        .Add(autoSize)
+        .Add(fontSizeMin)
+        .Add(spriteAsset.get())
+        .Value();
+}
+
+bool Text::Matches(const LayoutKey& k, const Rect& r, float scale) const {
+    return k.set && k.fontSize == fontSize && k.alignment == alignment && k.richText == richText &&
+           k.wordWrap == wordWrap && k.lineSpacing == lineSpacing && k.outlineWidth == outlineWidth &&
+           k.outlineR == outlineColor.r && k.outlineG == outlineColor.g && k.outlineB == outlineColor.b &&
+           k.width == r.w && k.height == r.h && k.scale == scale && k.colorR == color.r &&
+           k.colorG == color.g && k.colorB == color.b && k.autoSize == autoSize &&
+           k.fontSizeMin == fontSizeMin && k.sprites == spriteAsset.get() && k.text == text &&
+           k.font == font && k.boldFont == boldFont;
+}
+
+void Text::Keep(LayoutKey& k, const Rect& r, float scale) const {
+    k.set = true;
+    k.text = text;
+    k.font = font;
+    k.boldFont = boldFont;
+    k.fontSize = fontSize;
+    k.lineSpacing = lineSpacing;
+    k.outlineWidth = outlineWidth;
+    k.fontSizeMin = fontSizeMin;
+    k.width = r.w;
+    k.height = r.h;
+    k.scale = scale;
+    k.outlineR = outlineColor.r;
+    k.outlineG = outlineColor.g;
+    k.outlineB = outlineColor.b;
+    k.colorR = color.r;
+    k.colorG = color.g;
+    k.colorB = color.b;
+    k.alignment = alignment;
+    k.richText = richText;
+    k.wordWrap = wordWrap;
+    k.autoSize = autoSize;
+    k.sprites = spriteAsset.get();
 }
 
 void Text::Draw(UiDrawContext& ctx) {
@@ -137,10 +182,9 @@ void Text::Draw(UiDrawContext& ctx) {
     RectTransform& rt = rectTransform();
     Rect r = rt.rect();
     float scale = ctx.scale();
-    std::string key = Key(r, scale);
-    if (key != drawnKey_ || drawnDevice_ != &ctx.device) {
+    if (!Matches(drawnKey_, r, scale) || drawnDevice_ != &ctx.device) {
         drawn_.clear();
-        drawnKey_ = key;
+        Keep(drawnKey_, r, scale);
         drawnDevice_ = &ctx.device;
         sizeUsed_ = FitSize(r, scale, &ctx.device);
         TextBlock block = LayoutAt(r.w, sizeUsed_, scale, &ctx.device);

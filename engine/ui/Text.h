@@ -54,6 +54,7 @@ class Text : public Graphic {
     TextBlock Layout() const;
 
     void Draw(UiDrawContext& ctx) override;
+    uint64_t VisualState() const override;
 
   private:
     struct DrawnPiece {
@@ -67,15 +68,29 @@ class Text : public Graphic {
     std::string FontFor(bool bold) const;
     // Full paths of the regular and bold faces, worked out once per font setting.
     const std::string& FontFile(bool bold) const;
-    std::string Key(const Rect& r, float scale) const;
+    // What a layout depends on, kept from the last one: compared field by field every frame,
+    // copied only when something changed.
+    struct LayoutKey {
+        bool set = false;
+        std::string text, font, boldFont;
+        float fontSize = 0, lineSpacing = 0, outlineWidth = 0, fontSizeMin = 0;
+        float width = 0, height = 0, scale = 0;
+        float outlineR = 0, outlineG = 0, outlineB = 0, colorR = 0, colorG = 0, colorB = 0;
+        Alignment alignment = Alignment::MiddleCenter;
+        bool richText = false, wordWrap = false, autoSize = false;
+        const TextSpriteAsset* sprites = nullptr;
+    };
+    bool Matches(const LayoutKey& key, const Rect& r, float scale) const;
+    void Keep(LayoutKey& key, const Rect& r, float scale) const;
 
     std::vector<DrawnPiece> drawn_;
-    std::string drawnKey_;
+    LayoutKey drawnKey_;
     const RenderDevice* drawnDevice_ = nullptr;
-    mutable std::string preferredKey_;
+    mutable LayoutKey preferredKey_;
     mutable Vec2 preferred_;
     mutable float sizeUsed_ = 0;
-    mutable std::string fontsFor_;
+    mutable bool fontsKnown_ = false;
+    mutable std::string fontsFor_[2];
     mutable std::string fontFiles_[2];
 };
 

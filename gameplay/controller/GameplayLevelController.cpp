@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/lightweight/AudioLightweightManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -15,56 +14,26 @@
 #include "gameplay/controller/AddSlot.h"
 #include "gameplay/controller/GameplayController.h"
 #include "gameplay/controller/IUiPlayPanel.h"
-#include "gameplay/effects/EffectManager.h"
-#include "gameplay/effects/FXCollect.h"
-#include "gameplay/main/MainManager.h"
 #include "gameplay/tiles/TileAssetController.h"
 #include "gameplay/tiles/TileScr.h"
-#include "platform/haptics/Haptics.h"
 
 namespace Gameplays::Zorvik {
 using engine::Vec2;
 using engine::Vec3;
-using MyManager::GameElements::EffectSystem::EffectManager;
-using MyManager::GameElements::EffectSystem::EffectObjInfo;
 using MyManager::Gameplay::LoseReason;
-using platform::Haptics;
-using platform::HapticType;
 using TrayLock = std::lock_guard<std::recursive_mutex>;
 
-const int32_t GameplayLevelController::fxTap = EffectObjInfo::StringHash("Tap EffectObjInfo");
-const int32_t GameplayLevelController::fxCollect = EffectObjInfo::StringHash("Collect EffectObjInfo");
-
 namespace {
-GameplayLevelController::PlayPanelProvider& Provider() {
-    static GameplayLevelController::PlayPanelProvider provider;
-    return provider;
-}
-
 constexpr float kTileSize = TileAssetController::tileSize;
 constexpr float kLayerStep = TileAssetController::tileSizeY;
+// A tile without a collider is never under another.
+constexpr engine::Rect kNoBounds{0, 0, -1, -1};
 
-bool Contains(const std::vector<TileScr*>& list, const TileScr* tile) {
+template <class List>
+bool Contains(const List& list, const TileScr* tile) {
     return std::find(list.begin(), list.end(), tile) != list.end();
 }
-
-bool IsReadyJoker(const TileScr* t) {
-    return t->IsLanded() && t->isJoker && !t->isJokerTransformed && !t->willCollect;
-}
-
-void PlayEffect(int32_t id, Vec3 pos) {
-    auto* effects = EffectManager::Instance();
-    if (!effects || !effects->IsInitialized()) return;
-    auto* fx = effects->GetEffectObjScr(id);
-    if (!fx) return;
-    fx->SetPos(pos);
-    fx->ActiveEffect();
-}
 }  // namespace
-
-void GameplayLevelController::SetPlayPanelProvider(PlayPanelProvider provider) {
-    Provider() = std::move(provider);
-}
 
 // ---------------------------------------------------------------- board
 
@@ -83,7 +52,7 @@ void GameplayLevelController::GetLevelStruct() {
 }
 
 bool GameplayLevelController::CreateLevel() {
-    uiPlayPanel = Provider() ? Provider()() : nullptr;
+    uiPlayPanel = getPlayPanel ? getPlayPanel() : nullptr;
     ClearLevel();
     if (!levelStruct) {
         engine::Log::Error(kLogNoLevelText);
@@ -100,6 +69,7 @@ bool GameplayLevelController::CreateLevel() {
     if (assets) assets->UpdateHolderTrans();
 
     levelMaxSize.z = static_cast<int>(levelStruct->Layers.size());
+    poolCursor = 0;
     try {
         for (int layer = 0; layer < levelMaxSize.z; ++layer)
             CreateLayer(layer);
@@ -138,7 +108,7 @@ void GameplayLevelController::CreateLayer(int layerIndex) {
         if (static_cast<int>(row.size()) < w) throw LevelFormatError(LevelStruct::kLogShortRow);
         for (int c = 0; c < w; ++c) {
             if (row[static_cast<size_t>(c)] != 1) continue;
-            TileScr* tile = assets ? assets->GetTileScr() : nullptr;
+            TileScr* tile = assets ? assets->GetTileScr(poolCursor) : nullptr;
             if (!tile) throw std::runtime_error(kLogNoTile);
             tile->levelController = this;
             tile->Setup(
@@ -154,6 +124,12 @@ void GameplayLevelController::CreateLayer(int layerIndex) {
                     bottom->SetupTopTileScrs(tile);
             }
             tileScrs.push_back(tile);
+            // Kept once here: the tiles stay put until the board is built.
+            const int layer = tile->gameObject().layer;
+            const bool queried =
+                raycast_LayerMask == -1 || (layer >= 0 && layer < 32 && (raycast_LayerMask >> layer) & 1);
+            tileBounds.push_back(tile->colli && queried ? tile->colli->WorldBounds() : kNoBounds);
+            tileGrid.Add(static_cast<int>(tileScrs.size()) - 1, tileBounds.back());
         }
     }
 }
@@ -170,11 +146,15 @@ std::vector<TileScr*> GameplayLevelController::GetBottomTileScrs(TileScr* tileSc
 }
 
 void GameplayLevelController::RaycastBottomTiles(TileScr* tileScr, std::vector<TileScr*>& list, Vec3 point) {
-    for (engine::BoxCollider2D* hit : engine::Physics2D::OverlapPointAll(point.xy(), raycast_LayerMask)) {
-        auto* tile = hit->gameObject().GetComponent<TileScr>();
-        if (!tile || Contains(list, tile)) continue;
+    // The point query of the tile colliders, against the tiles laid out so far: they are the
+    // only colliders on the tile layer then, and the physics world lists them in this order.
+    for (int i : tileGrid.Near(point.xy())) {
+        TileScr* tile = tileScrs[static_cast<size_t>(i)];
         // Any lower layer counts, not only the next one.
-        if (tile->tileId.z < tileScr->tileId.z) list.push_back(tile);
+        if (tile->tileId.z >= tileScr->tileId.z || !tileBounds[static_cast<size_t>(i)].Contains(point.xy()) ||
+            Contains(list, tile))
+            continue;
+        list.push_back(tile);
     }
 }
 
@@ -255,7 +235,7 @@ float GameplayLevelController::CameraFitSize(int maxSizeX, int maxSizeY, float a
 }
 
 void GameplayLevelController::FitCamera() {
-    engine::Camera* camera = MainCamera();
+    engine::Camera* camera = mainCamera;
     if (!camera) return;
     float target = CameraFitSize(levelMaxSize.x, levelMaxSize.y, camera->aspect(), cameraMinSizeX);
     // A board too big for the room between the top bar and the tray is shown smaller.
@@ -278,6 +258,8 @@ void GameplayLevelController::ClearLevel() {
     for (TileScr* t : tileScrs)
         t->Clear();
     tileScrs.clear();
+    tileBounds.clear();
+    tileGrid.Clear();
     tileScrs_Jokers.clear();
     {
         TrayLock lock(trayLock);
@@ -330,12 +312,6 @@ Vec3 GameplayLevelController::GetTilePos(int x, int y, int layerIndex, Vec3 offs
             static_cast<float>(1 - layerIndex) * kLayerStep - offset.z};
 }
 
-engine::Camera* GameplayLevelController::MainCamera() const {
-    if (auto* main = GameFlows::Main::MainManager::Instance(); main && main->MainCamera())
-        return main->MainCamera();
-    return engine::Camera::main();
-}
-
 // ---------------------------------------------------------------- pointer
 
 TileScr* GameplayLevelController::TileAt(Vec2 worldPoint) const {
@@ -354,27 +330,28 @@ void GameplayLevelController::SelectAt(Vec2 screenPos, bool tap) {
     if (tap) pointerDownTime = engine::Time::realtimeSinceStartup();
     TileScr* hit = nullptr;
     Vec3 world{};
-    if (engine::Camera* camera = MainCamera()) {
-        world = camera->ScreenToWorldPoint(screenPos);
+    if (mainCamera) {
+        world = mainCamera->ScreenToWorldPoint(screenPos);
         hit = TileAt(world.xy());
     }
     const bool selectable =
-        hit && hit->isSelectable && !hit->isPickedup && !hit->isCollecting && !hit->isCollected;
+        hit && hit->isSelectable && !hit->isPickedup() && !hit->isCollecting() && !hit->isCollected();
     // Holding still over the selected tile keeps it as it is.
     if (!(tileScr_Selected && tileScr_Selected == hit && selectable && !tap)) {
-        if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
-        tileScr_Selected = nullptr;
+        Deselect();
         if (selectable) {
             tileScr_Selected = hit;
             hit->Select();
-            if (tap) {
-                PlayEffect(fxTap, {world.x, world.y, 0});
-                Haptics::Play(HapticType::Selection);
-            }
+            if (tap) events.tileTapped.Invoke({hit, {world.x, world.y, 0}});
         }
     }
     isPointer = true;
     isDraging = false;
+}
+
+void GameplayLevelController::Deselect() {
+    if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
+    tileScr_Selected = nullptr;
 }
 
 void GameplayLevelController::OnPointerDown(Vec2 screenPos) {
@@ -393,11 +370,7 @@ void GameplayLevelController::OnPointerUp() {
             sel->isSelectable && sel->IsOnBoard() && sel->Active() && Contains(tileScrs, sel);
         if (stillFree) {
             TrayLock lock(trayLock);
-            int bound = 0;
-            for (TileScr* t : tileScrs_Pickedups)
-                if (t->willCollect || t->isCollecting || t->isCollected) ++bound;
-            // Tiles already bound for a triple do not take up room.
-            if (static_cast<int>(tileScrs_Pickedups.size()) < bound + MaxSlot())
+            if (tray.HasRoom(MaxSlot()))
                 Pickup(sel);
             else
                 sel->Deselect();
@@ -412,125 +385,43 @@ void GameplayLevelController::OnPointerUp() {
 
 // ---------------------------------------------------------------- tray
 
-int GameplayLevelController::InsertAfterLastOfType(TileScr* tile) {
-    int found = -1;
-    for (int i = static_cast<int>(tileScrs_Pickedups.size()) - 1; i >= 0; --i)
-        if (tileScrs_Pickedups[static_cast<size_t>(i)]->tileTypeId == tile->tileTypeId) {
-            found = i;
-            break;
-        }
-    if (found < 0)
-        tileScrs_Pickedups.push_back(tile);
-    else
-        tileScrs_Pickedups.insert(tileScrs_Pickedups.begin() + found + 1, tile);
-    return found;
-}
-
 void GameplayLevelController::Reseat() {
     TrayLock lock(trayLock);
-    for (int k = static_cast<int>(tileScrs_Pickedups.size()) - 1; k >= 0; --k)
-        tileScrs_Pickedups[static_cast<size_t>(k)]->Sort(k);
+    for (int k = tray.Size() - 1; k >= 0; --k)
+        tray.At(k)->Sort(k);
 }
 
 void GameplayLevelController::Pickup(TileScr* tile) {
     TrayLock lock(trayLock);
-    const int found = InsertAfterLastOfType(tile);
-    const int index = found < 0 ? static_cast<int>(tileScrs_Pickedups.size()) - 1 : found + 1;
-    bool reserve = false;
-    if (found >= 1) {
-        TileScr* a = tileScrs_Pickedups[static_cast<size_t>(found)];
-        TileScr* b = tileScrs_Pickedups[static_cast<size_t>(found - 1)];
-        if (a->tileTypeId == tile->tileTypeId && b->tileTypeId == tile->tileTypeId && a->CanCollect() &&
-            b->CanCollect()) {
-            // A triple formed by a tap is bound at once.
-            a->willCollect = b->willCollect = true;
-            reserve = true;
-        }
-    }
-    tile->Pickup(index, pickupNum);
-    tile->willCollect = reserve;
+    const auto pick = tray.Pickup(tile);
+    tile->Pickup(pick.slot, pickupNum);
     ++pickupNum;
     Reseat();
-    PlayAudio_Pickup();
+    events.tilePicked.Invoke({tile, pick.slot});
 }
 
 void GameplayLevelController::OnPickedup(TileScr* tile) {
     TrayLock lock(trayLock);
-    const auto& tray = tileScrs_Pickedups;
-    const int n = static_cast<int>(tray.size());
-    int same = 0, same0 = -1, same1 = -1;
-    int free = 0, free0 = -1, free1 = -1;
-    bool pairFound = false;
-    int single = -1, pair0 = -1, pair1 = -1;
-    int jokers = 0, joker0 = -1, joker1 = -1;
-    bool anyCollecting = false, anyFlying = false;
-    for (int k = 0; k < n; ++k) {
-        TileScr* x = tray[static_cast<size_t>(k)];
-        if (x->tileTypeId == tile->tileTypeId && x->IsLanded()) {
-            ++same;
-            if (same == 1) same0 = k;
-            if (same == 2) same1 = k;
-            if (same == 3) {
-                Collect(same0, same1, k);
-                return;
-            }
-            if (!x->willCollect) {
-                ++free;
-                if (free == 1) free0 = k;
-                if (free == 2) free1 = k;
-            }
-        }
-        if (!pairFound && x->IsLanded() && !x->willCollect && !x->isJoker) {
-            single = k;
-            if (k + 1 < n) {
-                TileScr* y = tray[static_cast<size_t>(k + 1)];
-                if (y->tileTypeId == x->tileTypeId && !y->isJoker && y->isPickedup && !y->willCollect &&
-                    !y->isCollecting && !y->isCollected) {
-                    pair0 = k;
-                    pair1 = k + 1;
-                    pairFound = true;
-                }
-            }
-        }
-        if (IsReadyJoker(x)) {
-            ++jokers;
-            if (jokers == 1) joker0 = k;
-            if (jokers == 2) joker1 = k;
-        }
-        anyCollecting = anyCollecting || x->isCollecting;
-        anyFlying = anyFlying || x->isPickingup;
+    const TrayLanding landing = tray.Land(tile, MaxSlot());
+    const auto& s = landing.slots;
+    switch (landing.kind) {
+        case TrayLanding::Kind::Triple:
+            Collect(s[0], s[1], s[2]);
+            break;
+        case TrayLanding::Kind::JokerTriple:
+            CollectWithJoker(s[0], s[1], s[2]);
+            break;
+        case TrayLanding::Kind::Full:
+            LoseGame(LoseReason::NoSpace);
+            break;
+        case TrayLanding::Kind::Nothing:
+            break;
     }
-    if (anyCollecting) return;
-    if (tile->isJoker) {
-        const int p = pairFound ? 2 : (single >= 0 ? 1 : 0);
-        if (jokers + p >= 3 && jokers == 2) {
-            CollectWithJoker(pairFound ? pair0 : single, joker0, joker1);
-            return;
-        }
-        if (jokers + p >= 3 && jokers == 1) {
-            CollectWithJoker(pair0, pair1, joker0);
-            return;
-        }
-    } else {
-        if (free + jokers >= 3 && free == 2) {
-            CollectWithJoker(free0, free1, joker0);
-            return;
-        }
-        if (free + jokers >= 3 && free == 1) {
-            CollectWithJoker(free0, joker0, joker1);
-            return;
-        }
-    }
-    // The tray is full and nothing can clear: decided only once the last flying tile lands.
-    if (!anyFlying && n >= MaxSlot()) LoseGame(LoseReason::NoSpace);
 }
 
 void GameplayLevelController::Collect(int i0, int i1, int i2) {
-    const int c = comboCount;
-    comboCount = c + 1;
-    comboTime = comboTimeCd =
-        std::clamp(maxComboTime - static_cast<float>(c - 1) * subComboTime, minComboTime, maxComboTime);
-    petTimeCd = petItemTime;
+    SetCombo();
+    SetPet();
     IncreaseTime(comboCount);
     StartCoroutine(IECollect(i0, i1, i2));
 }
@@ -543,90 +434,83 @@ void GameplayLevelController::CollectWithJoker(int i0, int i1, int i2) {
 
 void GameplayLevelController::RemoveFromTray(TileScr* tile) {
     TrayLock lock(trayLock);
-    std::erase(tileScrs_Pickedups, tile);
+    tray.Remove(tile);
 }
 
 void GameplayLevelController::RemoveFromJokers(TileScr* tile) {
     std::erase(tileScrs_Jokers, tile);
 }
 
-engine::Task<void> GameplayLevelController::IECollect(int i0, int i1, int i2) {
+std::optional<GameplayLevelController::Triple> GameplayLevelController::TakeTriple(int i0, int i1, int i2,
+                                                                                   Vec3& centre) {
     auto* assets = TileAssetController::Instance();
-    const Vec3 centre = assets ? assets->GetPickedSlotPosition(i1) : Vec3{};
-    std::vector<TileScr*> tiles;
-    {
-        TrayLock lock(trayLock);
-        const int n = static_cast<int>(tileScrs_Pickedups.size());
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) co_return;
-        for (int i : {i0, i1, i2})
-            tiles.push_back(tileScrs_Pickedups[static_cast<size_t>(i)]);
-        for (TileScr* t : tiles)
-            RemoveFromTray(t);
-        if (tiles[0]->isJoker && !tiles[0]->isJokerTransformed)
-            for (TileScr* t : tiles)
-                RemoveFromJokers(t);
-    }
+    centre = assets ? assets->GetPickedSlotPosition(i1) : Vec3{};
+    TrayLock lock(trayLock);
+    return tray.TakeOut({i0, i1, i2});
+}
+
+engine::Task<void> GameplayLevelController::IECollect(int i0, int i1, int i2) {
+    Vec3 centre;
+    const auto tiles = TakeTriple(i0, i1, i2, centre);
+    if (!tiles) co_return;
+    if ((*tiles)[0]->IsUntransformedJoker())
+        for (TileScr* t : *tiles)
+            RemoveFromJokers(t);
     co_await engine::WaitSeconds(delayCollectTime);  // the next frame
-    co_await IEFinishCollect(tiles, centre);
+    co_await IEFinishCollect(*tiles, centre);
 }
 
 engine::Task<void> GameplayLevelController::IECollectWithJoker(int i0, int i1, int i2) {
-    auto* assets = TileAssetController::Instance();
-    const Vec3 centre = assets ? assets->GetPickedSlotPosition(i1) : Vec3{};
-    std::vector<TileScr*> tiles;
+    Vec3 centre;
+    const auto tiles = TakeTriple(i0, i1, i2, centre);
+    if (!tiles) co_return;
     {
         TrayLock lock(trayLock);
-        const int n = static_cast<int>(tileScrs_Pickedups.size());
-        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= n || i1 >= n || i2 >= n) co_return;
-        for (int i : {i0, i1, i2})
-            tiles.push_back(tileScrs_Pickedups[static_cast<size_t>(i)]);
-        for (TileScr* t : tiles) {
-            t->willCollect = true;
-            RemoveFromTray(t);
-        }
-        int used = 0;
-        int type = -1;
-        std::vector<TileScr*> usedJokers;
-        for (TileScr* t : tiles) {
-            if (t->isJoker && !t->isJokerTransformed) {
-                RemoveFromJokers(t);
-                usedJokers.push_back(t);
-                ++used;
-            } else {
-                type = t->tileTypeId;
-            }
-        }
-        // Partners for the type's remaining tiles, so every type stays in whole triples. Jokers in
-        // the tray or still flying count too: leaving them out could leave a type one short.
-        std::vector<TileScr*> waiting;
-        for (TileScr* j : tileScrs_Jokers)
-            if (!Contains(tiles, j) && j->isJoker && !j->isJokerTransformed && !j->willCollect &&
-                !j->isCollecting && !j->isCollected)
-                waiting.push_back(j);
-        bool trayChanged = false;
-        if (type < 0) waiting.clear();  // three jokers clear as their own type; nothing to pair
-        for (int k = 0; k < 3 - used && !waiting.empty(); ++k) {
-            int idx = engine::Random::Range(0, static_cast<int>(waiting.size()));
-            TileScr* j = waiting[static_cast<size_t>(idx)];
-            waiting.erase(waiting.begin() + idx);
-            j->TransformJokerToUnique(type);
-            if (j->isPickedup) {
-                // Equal tiles stand side by side in the tray.
-                RemoveFromTray(j);
-                InsertAfterLastOfType(j);
-                trayChanged = true;
-            }
-        }
-        if (trayChanged) Reseat();
-        if (type >= 0)
-            for (TileScr* j : usedJokers)
-                j->TransformJokerToUnique(type);
+        for (TileScr* t : *tiles)
+            t->Reserve();
+        TransformJokers(*tiles);
     }
     co_await engine::WaitSeconds(jokerTransformTime);
-    co_await IEFinishCollect(tiles, centre);
+    co_await IEFinishCollect(*tiles, centre);
 }
 
-engine::Task<void> GameplayLevelController::IEFinishCollect(std::vector<TileScr*> tiles, Vec3 centre) {
+void GameplayLevelController::TransformJokers(const Triple& tiles) {
+    int type = -1;
+    std::vector<TileScr*> usedJokers;
+    for (TileScr* t : tiles) {
+        if (t->IsUntransformedJoker()) {
+            RemoveFromJokers(t);
+            usedJokers.push_back(t);
+        } else {
+            type = t->tileTypeId;
+        }
+    }
+    if (type < 0) return;  // three jokers clear as their own type; nothing to pair
+    // Jokers in the tray or still flying count too: leaving them out could leave a type one short.
+    std::vector<TileScr*> waiting;
+    for (TileScr* j : tileScrs_Jokers)
+        if (!Contains(tiles, j) && j->IsUntransformedJoker() && !j->willCollect() && !j->isCollecting() &&
+            !j->isCollected())
+            waiting.push_back(j);
+    bool trayChanged = false;
+    for (size_t k = usedJokers.size(); k < 3 && !waiting.empty(); ++k) {
+        int idx = engine::Random::Range(0, static_cast<int>(waiting.size()));
+        TileScr* j = waiting[static_cast<size_t>(idx)];
+        waiting.erase(waiting.begin() + idx);
+        j->TransformJokerToUnique(type);
+        if (j->isPickedup()) {
+            // Equal tiles stand side by side in the tray.
+            tray.Remove(j);
+            tray.Insert(j);
+            trayChanged = true;
+        }
+    }
+    if (trayChanged) Reseat();
+    for (TileScr* j : usedJokers)
+        j->TransformJokerToUnique(type);
+}
+
+engine::Task<void> GameplayLevelController::IEFinishCollect(Triple tiles, Vec3 centre) {
     for (TileScr* t : tiles)
         t->Collect(centre);
     co_await engine::WaitSeconds(collectTime);
@@ -635,38 +519,19 @@ engine::Task<void> GameplayLevelController::IEFinishCollect(std::vector<TileScr*
     Reseat();
     ++collectCount;
     if (collectCount >= collectMaxCount) WinGame();
-    PlayAudio_Collect(comboCount);
-    if (auto* effects = EffectManager::Instance(); effects && effects->IsInitialized()) {
-        if (auto* fx = effects->GetEffectObjScr<GameFlows::Main::Effet::FXCollect>(fxCollect)) {
-            fx->SetType(comboCount / 3);
-            fx->SetPos(centre + Vec3{0, 0, -0.1f});
-            fx->ActiveEffect();
-        }
-    }
-    switch ((comboCount - 1) % 3) {
-        case 0:
-            Haptics::Play(HapticType::SoftImpact);
-            break;
-        case 1:
-            Haptics::Play(HapticType::LightImpact);
-            break;
-        default:
-            Haptics::Play(HapticType::MediumImpact);
-            break;
-    }
+    events.tripleCleared.Invoke({comboCount, centre});
 }
 
 void GameplayLevelController::WinGame() {
-    if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
-    tileScr_Selected = nullptr;
-    if (auto* controller = GameplayController::Instance()) controller->WinGame();
+    Deselect();
+    events.levelWon.Invoke({});
+    if (gameplayController) gameplayController->WinGame();
 }
 
 void GameplayLevelController::LoseGame(LoseReason loseReason) {
-    if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
-    tileScr_Selected = nullptr;
-    Haptics::Play(HapticType::Failure);
-    if (auto* controller = GameplayController::Instance()) controller->LoseGame(loseReason);
+    Deselect();
+    events.levelLost.Invoke({loseReason});
+    if (gameplayController) gameplayController->LoseGame(loseReason);
 }
 
 // ---------------------------------------------------------------- counters
@@ -755,8 +620,7 @@ bool GameplayLevelController::ActivePet() {
 }
 
 void GameplayLevelController::Update() {
-    auto* main = GameFlows::Main::MainManager::Instance();
-    if (!main || !main->IsPlaying()) return;
+    if (!isPlaying || !isPlaying()) return;
     UpdateCombo();
     UpdatePet();
     UpdateTime();
@@ -789,7 +653,7 @@ void GameplayLevelController::SetItemUndo() {
             Reseat();
         }
     }
-    PlayAudio_Undo();
+    events.boosterUsed.Invoke({Booster::Undo});
 }
 
 bool GameplayLevelController::CanHint(int tileTypeId) const {
@@ -805,7 +669,7 @@ bool GameplayLevelController::CanHint() {
     const int e = additionSlotCount;
     if (n == 0) {
         for (TileScr* t : tileScrs)
-            if (!t->isPickedup && !t->willCollect && !t->isCollecting && !t->isCollected) return true;
+            if (!t->isPickedup() && !t->willCollect() && !t->isCollecting() && !t->isCollected()) return true;
         return false;
     }
     if (n > e + 6) return false;
@@ -830,7 +694,7 @@ void GameplayLevelController::SetItemHint() {
         const int e = additionSlotCount;
         if (n == 0) {
             for (TileScr* t : tileScrs)
-                if (!t->isCollecting && !t->isCollected && !t->willCollect) {
+                if (!t->isCollecting() && !t->isCollected() && !t->willCollect()) {
                     ItemHint(t->tileTypeId, 3);
                     break;
                 }
@@ -841,7 +705,8 @@ void GameplayLevelController::SetItemHint() {
                 TileScr* b = tileScrs_Pickedups[static_cast<size_t>(k + 1)];
                 if (a->tileTypeId == b->tileTypeId && a->CanCollect() && b->CanCollect() &&
                     CanHint(a->tileTypeId)) {
-                    a->willCollect = b->willCollect = true;
+                    a->Reserve();
+                    b->Reserve();
                     ItemHint(a->tileTypeId, 1);
                     done = true;
                 }
@@ -851,7 +716,7 @@ void GameplayLevelController::SetItemHint() {
                 for (int k = 0; k < n; ++k) {
                     TileScr* t = tileScrs_Pickedups[static_cast<size_t>(k)];
                     if (t->CanCollect() && CanHint(t->tileTypeId)) {
-                        t->willCollect = true;
+                        t->Reserve();
                         ItemHint(t->tileTypeId, 2);
                         break;
                     }
@@ -859,7 +724,7 @@ void GameplayLevelController::SetItemHint() {
             }
         }
     }
-    PlayAudio_Hint();
+    events.boosterUsed.Invoke({Booster::Hint});
 }
 
 void GameplayLevelController::ItemHint(int id, int num) {
@@ -874,10 +739,8 @@ void GameplayLevelController::ItemHint(int id, int num) {
 
 void GameplayLevelController::HintObj(TileScr* tile) {
     TrayLock lock(trayLock);
-    const int found = InsertAfterLastOfType(tile);
-    const int index = found < 0 ? static_cast<int>(tileScrs_Pickedups.size()) - 1 : found + 1;
-    tile->Hint(index, pickupNum);
-    tile->willCollect = true;
+    const int slot = tray.HintIn(tile);
+    tile->Hint(slot, pickupNum);
     ++pickupNum;
     Reseat();
 }
@@ -904,34 +767,33 @@ void GameplayLevelController::SetItemShuffle() {
             const int type = x->tileTypeId;
             const bool mystery = x->isMystery, joker = x->isJoker, transformed = x->isJokerTransformed;
             for (TileScr* t : {x, y})
-                if (t->isJoker && !t->isJokerTransformed) RemoveFromJokers(t);
+                if (t->IsUntransformedJoker()) RemoveFromJokers(t);
             x->Shuffer(y->tileTypeId, y->isMystery, y->isJoker, y->isJokerTransformed);
             y->Shuffer(type, mystery, joker, transformed);
             // A transformed joker can still be listed; it must not be listed twice.
             for (TileScr* t : {x, y})
-                if (t->isJoker && !t->isJokerTransformed && !Contains(tileScrs_Jokers, t))
-                    tileScrs_Jokers.push_back(t);
+                if (t->IsUntransformedJoker() && !Contains(tileScrs_Jokers, t)) tileScrs_Jokers.push_back(t);
         }
     }
-    PlayAudio_Shuffle();
+    events.boosterUsed.Invoke({Booster::Shuffle});
 }
 
 void GameplayLevelController::AddSlot() {
     if (addSlot) addSlot->SetActive(false);
     additionSlotCount = 1;
+    events.boosterUsed.Invoke({Booster::AddSlot});
 }
 
 void GameplayLevelController::Revive() {
     isPointer = false;
-    if (tileScr_Selected && tileScr_Selected->isSelecting) tileScr_Selected->Deselect();
-    tileScr_Selected = nullptr;
+    Deselect();
     {
         TrayLock lock(trayLock);
         std::stable_sort(tileScrs_Pickedups.begin(), tileScrs_Pickedups.end(),
                          [](const TileScr* l, const TileScr* r) { return l->CompareTo(*r) < 0; });
         if (static_cast<int>(tileScrs_Pickedups.size()) >= MaxSlot()) {
             for (TileScr* t : tileScrs_Pickedups)
-                if (t->isPickedup && !t->isCollecting && !t->isCollected) t->Revive();
+                if (t->isPickedup() && !t->isCollecting() && !t->isCollected()) t->Revive();
             tileScrs_Pickedups.clear();
         } else {
             // A time-out keeps the tray; its tiles move to the slots of their new order.
@@ -941,36 +803,6 @@ void GameplayLevelController::Revive() {
     ResetCombo();
     ResetPet();
     ReviveTime(reviveTime);
-}
-
-// ---------------------------------------------------------------- sounds
-
-void GameplayLevelController::PlayAudio(const AudioSoundIdentify& sound) const {
-    if (auto* audio =
-            MyManager::GameElements::AudioSystem::LightweightSystem::AudioLightweightManager::Instance())
-        audio->Play(sound);
-}
-
-void GameplayLevelController::PlayAudio_Pickup() {
-    PlayAudio(pickup_ASI);
-}
-
-void GameplayLevelController::PlayAudio_Collect(int index) {
-    if (collect_ASIs.empty()) return;
-    PlayAudio(
-        collect_ASIs[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(collect_ASIs.size()) - 1))]);
-}
-
-void GameplayLevelController::PlayAudio_Undo() {
-    PlayAudio(undo_ASI);
-}
-
-void GameplayLevelController::PlayAudio_Hint() {
-    PlayAudio(hint_ASI);
-}
-
-void GameplayLevelController::PlayAudio_Shuffle() {
-    PlayAudio(suffle_ASI);
 }
 
 }  // namespace Gameplays::Zorvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,14 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "audio/lightweight/AudioSoundIdentify.h"
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/core/Tween.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
+#include "gameplay/board/BoundsGrid.h"
 #include "gameplay/board/LevelStruct.h"
+#include "gameplay/board/Tray.h"
+#include "gameplay/controller/LevelEvents.h"
 #include "gameplay/controller/LoseReason.h"
+#include "gameplay/tiles/TileAssetController.h"
 
 class AddSlot;
 
@@ -25,18 +29,16 @@ class Camera;
 
 namespace Gameplays::Zorvik {
 
+class GameplayController;
 class IUiPlayPanel;
 class TileScr;
 
 // The board and the rules of one level: lays a parsed level out as tiles, deals the types,
-// turns taps into pick-ups, keeps the tray in order, clears triples (jokers included), decides
+// turns taps into pick-ups through the tray's rules, clears triples (jokers included), decides
 // win and loss, runs the combo, pet and clock counters, and carries out the boosters and the
-// revive.
+// revive. What it does is announced through `events`; effects, sounds and haptics listen there.
 class GameplayLevelController : public engine::Component {
   public:
-    using AudioSoundIdentify = MyManager::GameElements::AudioSystem::LightweightSystem::AudioSoundIdentify;
-    using PlayPanelProvider = std::function<IUiPlayPanel*()>;
-
     static constexpr int defaultSlotCount = 7;
     static constexpr float pickupTime = 0.75f;
     static constexpr engine::Vec3 pickupScale{0.6f, 0.6f, 0.6f};
@@ -54,8 +56,16 @@ class GameplayLevelController : public engine::Component {
     static constexpr float rotate3dMaxDistance = 4.5f;
     static constexpr float rotate3dTime = 0.5f;
     static constexpr float reviveTime = 30;
-    static const int32_t fxTap;
-    static const int32_t fxCollect;
+
+    // --- set by the builder
+    engine::Camera* mainCamera = nullptr;
+    // The play screen, asked at every level creation; none means no screen.
+    std::function<IUiPlayPanel*()> getPlayPanel;
+    // Whether the main flow is playing; the frame step runs only then.
+    std::function<bool()> isPlaying;
+    // Takes the level's result.
+    GameplayController* gameplayController = nullptr;
+    LevelEvents events;
 
     // --- board (editor and level state)
     float cameraMinSizeX = 10;
@@ -75,6 +85,7 @@ class GameplayLevelController : public engine::Component {
     // --- tray and rules
     int additionSlotCount = 0;
     std::vector<TileScr*> tileScrs_Pickedups;
+    Tray<TileScr> tray{tileScrs_Pickedups};
     bool limitedTime = false;
     float limitedTime_Max = 0;
     float limitedTime_Cd = 0;
@@ -84,16 +95,11 @@ class GameplayLevelController : public engine::Component {
     engine::Vec3 pointerPos{};
     engine::Vec3 pointerWorldPos{};
     TileScr* tileScr_Selected = nullptr;
-    AudioSoundIdentify pickup_ASI, undo_ASI, hint_ASI, suffle_ASI;
-    std::vector<AudioSoundIdentify> collect_ASIs;
     int comboCount = 0;
     float comboTime = maxComboTime;
     float comboTimeCd = 0;
     float petTimeCd = 0;
     ::AddSlot* addSlot = nullptr;
-
-    // The play screen installs how to reach it; none installed means no screen.
-    static void SetPlayPanelProvider(PlayPanelProvider provider);
 
     // --- board building
     void SetLevelStruct(const std::string& textAsset);
@@ -160,11 +166,6 @@ class GameplayLevelController : public engine::Component {
     void AddSlot();
     void Revive();
 
-    void PlayAudio_Pickup();
-    void PlayAudio_Collect(int index);
-    void PlayAudio_Undo();
-    void PlayAudio_Hint();
-    void PlayAudio_Shuffle();
     // Declared for a tilt effect that the game leaves out.
     void SetRotate3D() {}
     void ResetRotate3D() {}
@@ -178,23 +179,31 @@ class GameplayLevelController : public engine::Component {
     static constexpr const char* kLogNoTile = "Tile pool gave no tile";
 
   private:
+    using Triple = std::array<TileScr*, 3>;
     engine::Task<void> IECollect(int i0, int i1, int i2);
     engine::Task<void> IECollectWithJoker(int i0, int i1, int i2);
-    engine::Task<void> IEFinishCollect(std::vector<TileScr*> tiles, engine::Vec3 centre);
+    // The opening both clearing routines share: the three tiles out of the tray, and where
+    // they meet (the middle slot). None when a slot is out of range.
+    std::optional<Triple> TakeTriple(int i0, int i1, int i2, engine::Vec3& centre);
+    // Partners for a joker triple's type among the waiting jokers, so every type stays in
+    // whole triples; the jokers of the triple take it too.
+    void TransformJokers(const Triple& tiles);
+    engine::Task<void> IEFinishCollect(Triple tiles, engine::Vec3 centre);
     void Reseat();
-    // Puts a tile after the last tray tile of its type, or at the end; returns that type's
-    // last slot before the insertion, or -1.
-    int InsertAfterLastOfType(TileScr* tile);
+    void Deselect();
     void SelectAt(engine::Vec2 screenPos, bool tap);
     TileScr* TileAt(engine::Vec2 worldPoint) const;
     void OffsetLayers();
     void FitCamera();
     bool DealTypes();
-    engine::Camera* MainCamera() const;
-    void PlayAudio(const AudioSoundIdentify& sound) const;
     void RemoveFromTray(TileScr* tile);
     void RemoveFromJokers(TileScr* tile);
 
+    // Where each tile of tileScrs has its collider, taken as it was laid out (the covering test).
+    std::vector<engine::Rect> tileBounds;
+    BoundsGrid tileGrid{TileAssetController::tileSize};
+    // Every pool tile before it is on the board being laid out.
+    size_t poolCursor = 0;
     std::recursive_mutex trayLock;
     engine::TweenHandle cameraTweener;
 };

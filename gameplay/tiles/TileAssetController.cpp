@@ -11,7 +11,6 @@
 #include "framework/extensions/ExtList.h"
 #include "gameplay/common/HtmlColor.h"
 #include "gameplay/effects/EffectObjInfo.h"
-#include "gameplay/main/MainManager.h"
 #include "gameplay/tiles/TileAssetsInfo.h"
 #include "gameplay/tiles/TileScr.h"
 
@@ -61,13 +60,19 @@ void TileAssetController::ApplyAssets(const TileAssetsInfo& info) {
 }
 
 TileScr* TileAssetController::GetTileScr() {
-    for (TileScr* t : tileScrs)
-        if (!t->Active()) return t;
+    size_t from = 0;
+    return GetTileScr(from);
+}
+
+TileScr* TileAssetController::GetTileScr(size_t& from) {
+    for (; from < tileScrs.size(); ++from)
+        if (!tileScrs[from]->Active()) return tileScrs[from++];
     if (!tileScr_Pref) return nullptr;
     TileScr* t = tileScr_Pref(tileScrs_Parent);
     if (!t) return nullptr;
     t->Initialized(static_cast<int>(tileScrs.size()));
     tileScrs.push_back(t);
+    from = tileScrs.size();
     return t;
 }
 
@@ -144,14 +149,8 @@ Vec3 TileAssetController::GetPickedSlotPosition(int pickedIndex) const {
     return tileScrs_PickedSlots_Parent->GetChild(pickedIndex)->position();
 }
 
-engine::Camera* TileAssetController::MainCamera() const {
-    if (auto* main = GameFlows::Main::MainManager::Instance(); main && main->MainCamera())
-        return main->MainCamera();
-    return engine::Camera::main();
-}
-
 void TileAssetController::UpdateHolderTrans() {
-    engine::Camera* camera = MainCamera();
+    engine::Camera* camera = mainCamera;
     if (!camera) return;
     const float o = camera->orthographicSize;
     const float a = camera->aspect();

@@ -58,6 +58,8 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
     engine::Transform* tileScrs_Pickeds_Parent = nullptr;
     engine::Transform* tileScrs_PickedSlots_Parent = nullptr;
     engine::Transform* holderTrans = nullptr;
+    // The board camera, set by the builder.
+    engine::Camera* mainCamera = nullptr;
 
     // How far each layer is drawn from the one under it (board units).
     engine::Vec3 layerOffset{};
@@ -73,6 +75,10 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
     void ApplyAssets(const TileAssetsInfo& info);
 
     TileScr* GetTileScr();
+    // The same, looking from pool index `from` on and moving it past the tile given: a caller
+    // that shows every tile it takes (as a board does while it is laid out) never scans a tile
+    // twice.
+    TileScr* GetTileScr(size_t& from);
     void SetupThemeIcon(const std::vector<engine::SpritePtr>& sprites);
     void SetIcon(int numId, engine::SpriteRenderer* boxRenderer, engine::SpriteRenderer* iconRenderer,
                  int iconIndex, bool isJoker, bool isUnknowing, bool isMystering);
@@ -98,7 +104,6 @@ class TileAssetController : public SingletonAbstract<TileAssetController> {
     void LateAwake() override;
 
   private:
-    engine::Camera* MainCamera() const;
     // The room's edges as fractions of the orthographic size, from the view's centre.
     float RoomTop() const;
     float RoomBottom() const;

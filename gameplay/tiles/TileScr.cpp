@@ -7,15 +7,10 @@
 #include "engine/scene2d/BoxCollider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "gameplay/controller/GameplayLevelController.h"
-#include "gameplay/effects/EffectManager.h"
 #include "gameplay/tiles/TileAssetController.h"
 
 namespace Gameplays::Zorvik {
 using engine::Vec3;
-using MyManager::GameElements::EffectSystem::EffectManager;
-using MyManager::GameElements::EffectSystem::EffectObjInfo;
-
-const int32_t TileScr::fxUnknow = EffectObjInfo::StringHash("Unknow EffectObjInfo");
 
 namespace {
 Vec3 CubicBezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
@@ -45,6 +40,8 @@ void TileScr::Setup(engine::Vec3Int id, Vec3 pos, Vec3 centerOffset) {
     tilePos = pos;
     tilePos.z -= 0.02f * static_cast<float>(numId);
     centerOffsetPos = centerOffset;
+    // Before the sorting order: a tile back from the tray lies on the board again, shadow and all.
+    state = TileState::OnBoard;
     SetSortingOrder(kBoardSortingOrder);
     if (auto* assets = TileAssetController::Instance()) trans->SetParent(assets->tileScrs_Parent, false);
     trans->SetLocalPosition(tilePos);
@@ -54,10 +51,9 @@ void TileScr::Setup(engine::Vec3Int id, Vec3 pos, Vec3 centerOffset) {
     tileTypeId = -1;
     isMystery = isMystering = isUnknow = isJoker = isJokerTransformed = false;
     SetSelectable(true, 0);
-    isSelecting = isPickedup = isPickingup = false;
+    isSelecting = false;
     pickupIndex = pickupNum = -1;
     wp1 = {};
-    willCollect = isCollecting = isCollected = false;
     bottomTileIds.clear();
     topTileIds.clear();
     Active(true);
@@ -99,7 +95,7 @@ void TileScr::SetSelectable(bool selectable, float time) {
     if (selectable && isUnknow) {
         isUnknow = false;
         UpdateIcon();
-        PlayUnknowEffect({0, 0.4f, 0});
+        AnnounceFaceChange({0, 0.4f, 0});
     }
     auto* assets = TileAssetController::Instance();
     if (!assets) return;
@@ -108,10 +104,10 @@ void TileScr::SetSelectable(bool selectable, float time) {
 }
 
 void TileScr::OnTopTileScrPickup() {
-    if (isPickedup || isCollecting || isCollected) return;
+    if (isPickedup() || isCollecting() || isCollected()) return;
     for (const auto& id : topTileIds) {
         TileScr* top = levelController ? levelController->GetTileScr(id) : nullptr;
-        if (top && !top->isPickedup && !top->isCollecting && !top->isCollected) {
+        if (top && !top->isPickedup() && !top->isCollecting() && !top->isCollected()) {
             if (isSelectable) SetSelectable(false, 0.5f);
             return;
         }
@@ -145,7 +141,6 @@ void TileScr::Pickup(int index, int num) {
     auto* assets = TileAssetController::Instance();
     if (colli) colli->SetEnabled(false);
     isSelecting = false;
-    isPickedup = isPickingup = true;
     pickupIndex = index;
     pickupNum = num;
     SetSortingOrder(kTopSortingOrder);
@@ -214,12 +209,14 @@ void TileScr::OnPickup_Update() {
 }
 
 void TileScr::OnPickupCompleted() {
-    isPickingup = false;
-    if (levelController) levelController->OnPickedup(this);
+    if (levelController)
+        levelController->OnPickedup(this);
+    else
+        Land();
 }
 
 void TileScr::Sort(int newPickupIndex) {
-    if (isCollecting || isCollected || pickupIndex == newPickupIndex) return;
+    if (isCollecting() || isCollected() || pickupIndex == newPickupIndex) return;
     pickupIndex = newPickupIndex;
     if (pathTweener) pathTweener->Kill();
     if (sortTweener) sortTweener->Kill();
@@ -233,7 +230,7 @@ void TileScr::Sort(int newPickupIndex) {
 }
 
 void TileScr::Collect(Vec3 pos) {
-    isCollecting = true;
+    state = TileState::Collecting;
     KillTweens();
     engine::Transform* t = trans;
     auto move = engine::Tweens::To([t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, pos,
@@ -244,8 +241,7 @@ void TileScr::Collect(Vec3 pos) {
 }
 
 void TileScr::Collected() {
-    isCollecting = false;
-    isCollected = true;
+    state = TileState::Collected;
     Active(false);
 }
 
@@ -255,19 +251,7 @@ void TileScr::TransformJokerToUnique(int type) {
     isJoker = false;
     isJokerTransformed = true;
     UpdateIcon();
-    PlayUnknowEffect({0, 0, -0.05f});
-}
-
-bool TileScr::CanCollect() const {
-    return isPickedup && !willCollect && !isCollecting && !isCollected;
-}
-
-bool TileScr::CanShuffer() const {
-    return !isPickedup && !isPickingup && !willCollect && !isCollecting && !isCollected;
-}
-
-bool TileScr::CanHint() const {
-    return CanShuffer();
+    AnnounceFaceChange({0, 0, -0.05f});
 }
 
 void TileScr::Hint(int index, int num) {
@@ -287,7 +271,8 @@ void TileScr::Shuffer(int type, bool mystery, bool joker, bool jokerTransformed)
 
 void TileScr::Undo() {
     if (colli) colli->SetEnabled(false);
-    willCollect = isCollecting = isSelecting = isPickedup = isPickingup = isCollected = false;
+    isSelecting = false;
+    state = TileState::OnBoard;
     isSelectable = true;
     OnTopTileScrPickup();
     for (const auto& id : bottomTileIds)
@@ -347,7 +332,7 @@ void TileScr::ChangeTheme() {
 }
 
 void TileScr::Clear() {
-    isCollected = false;
+    state = TileState::OnBoard;
     tileTypeId = -1;
     isMystery = isMystering = isUnknow = isJoker = false;
     tileId = tileIdDef;
@@ -399,7 +384,7 @@ void TileScr::SetSortingOrder(int order) {
     if (tileShadow_SpriteRenderer) {
         tileShadow_SpriteRenderer->sortingOrder = order;
         // A tile in the tray or on its way there lies on nothing.
-        tileShadow_SpriteRenderer->SetEnabled(!isPickedup);
+        tileShadow_SpriteRenderer->SetEnabled(!isPickedup());
     }
 }
 
@@ -413,13 +398,8 @@ void TileScr::KillTweens() {
     selectTweener.reset();
 }
 
-void TileScr::PlayUnknowEffect(Vec3 offset) {
-    auto* effects = EffectManager::Instance();
-    if (!effects || !effects->IsInitialized()) return;
-    auto* fx = effects->GetEffectObjScr(fxUnknow);
-    if (!fx) return;
-    fx->SetPos(trans->position() + offset);
-    fx->ActiveEffect();
+void TileScr::AnnounceFaceChange(Vec3 offset) {
+    if (levelController) levelController->events.tileFaceChanged.Invoke({this, trans->position() + offset});
 }
 
 }  // namespace Gameplays::Zorvik

@@ -7,6 +7,7 @@
 #include "engine/core/Tween.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
+#include "gameplay/board/TrayTile.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -19,14 +20,14 @@ namespace Gameplays::Zorvik {
 class GameplayLevelController;
 struct TileMaterial;
 
-// One tile of the board: its place, type, joker/mystery/hidden states, free or blocked state,
-// its tray slot, and its animations. Tiles find each other by identifier through the level.
-class TileScr : public engine::Component {
+// One tile of the board: its place, mystery/hidden states, free or blocked state, its tray slot,
+// and its animations; its type, joker flags and life state are the tray's (TrayTile). Tiles find
+// each other by identifier through the level.
+class TileScr : public engine::Component, public TrayTile {
   public:
     static constexpr engine::Vec3Int tileIdDef{-1, -1, -1};
     static constexpr engine::Vec3 tileEulerAngleDef{0, 0, 0};
     static constexpr engine::Vec3 tileEulerAngleMystery{0, 90, 0};
-    static const int32_t fxUnknow;
     static constexpr int kBoardSortingOrder = 100;
     static constexpr int kTopSortingOrder = 5000;
 
@@ -42,22 +43,13 @@ class TileScr : public engine::Component {
     engine::BoxCollider2D* colli = nullptr;
     engine::Vec3 tilePos{};
     engine::Vec3 centerOffsetPos{};
-    int tileTypeId = -1;
     bool isMystery = false;
     bool isMystering = false;
     bool isUnknow = false;
-    bool isJoker = false;
-    bool isJokerTransformed = false;
     bool isSelectable = false;
     bool isSelecting = false;
-    bool isPickedup = false;
-    bool isPickingup = false;
     int pickupIndex = -1;
-    int pickupNum = -1;
     engine::Vec3 wp1{};
-    bool willCollect = false;
-    bool isCollecting = false;
-    bool isCollected = false;
     std::vector<engine::Vec3Int> bottomTileIds;
     std::vector<engine::Vec3Int> topTileIds;
     engine::TweenHandle pathTweener;
@@ -82,6 +74,7 @@ class TileScr : public engine::Component {
     void OnTopTileScrPickup();
     void Select();
     void Deselect();
+    // The flight into the tray; the tray has already taken the tile in.
     void Pickup(int pickupIndex, int pickupNum);
     void OnPickup_Update();
     void OnPickupCompleted();
@@ -89,9 +82,8 @@ class TileScr : public engine::Component {
     void Collect(engine::Vec3 pos);
     void Collected();
     void TransformJokerToUnique(int tileTypeId);
-    bool CanCollect() const;
-    bool CanShuffer() const;
-    bool CanHint() const;
+    bool CanShuffer() const { return IsOnBoard(); }
+    bool CanHint() const { return IsOnBoard(); }
     void Hint(int pickupIndex, int pickupNum);
     void Shuffer(int tileTypeId, bool isMystery, bool isJoker, bool isJokerTransformed);
     void Undo();
@@ -101,11 +93,6 @@ class TileScr : public engine::Component {
     void ChangeTheme();
     void Clear();
     int CompareTo(const TileScr& other) const;
-
-    // On the board: none of in the tray, flying, reserved, collecting, collected.
-    bool IsOnBoard() const { return CanHint(); }
-    // In the tray, not flying, not clearing.
-    bool IsLanded() const { return isPickedup && !isPickingup && !isCollecting && !isCollected; }
 
     void OnDestroy() override;
 
@@ -118,7 +105,7 @@ class TileScr : public engine::Component {
     void UpdateIcon();
     void SetSortingOrder(int order);
     void KillTweens();
-    void PlayUnknowEffect(engine::Vec3 offset);
+    void AnnounceFaceChange(engine::Vec3 offset);
 
     engine::TweenHandle sortTweener;
     engine::TweenHandle selectTweener;

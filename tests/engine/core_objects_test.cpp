@@ -182,3 +182,145 @@ TEST_F(ObjectsTest, HookFailureIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Exception, "boom"));
     EXPECT_NE(std::find(trace.begin(), trace.end(), ":Update"), trace.end());
 }
+
+namespace {
+// An Update the world cannot see from outside the class.
+class HiddenUpdate : public Component {
+  public:
+    int updates = 0;
+    int lateUpdates = 0;
+
+  private:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+// Shows another object from its Start.
+class Revealer : public Tracer {
+  public:
+    std::vector<GameObject*> reveal;
+    void Start() override {
+        Tracer::Start();
+        for (GameObject* g : reveal)
+            g->SetActive(true);
+    }
+};
+
+class Named : public Component {};
+class NamedMore : public Named {};
+}  // namespace
+
+TEST_F(ObjectsTest, HooksDeclaredOutOfSightStillRun) {
+    auto* h = world->CreateGameObject("h")->AddComponent<HiddenUpdate>();
+    Frames(3);
+    EXPECT_EQ(h->updates, 3);
+    EXPECT_EQ(h->lateUpdates, 3);
+}
+
+// Start and the frame hooks keep registration order, whatever order the objects were shown
+// in; one shown by a Start further along in that order starts that very frame, one earlier
+// in it the next frame, as a walk over every component would.
+TEST_F(ObjectsTest, StartsAndUpdatesFollowRegistrationOrder) {
+    auto hidden = [&](const char* name) {
+        auto* g = world->CreateGameObject(name);
+        g->SetActive(false);
+        g->AddComponent<Tracer>()->tag = name;
+        return g;
+    };
+    GameObject* earlier = hidden("earlier");
+    GameObject* a = hidden("a");
+    auto* r = world->CreateGameObject("shows")->AddComponent<Revealer>();
+    r->tag = "r";
+    GameObject* after = hidden("after");
+    GameObject* b = hidden("b");
+    r->reveal = {earlier, after};
+    b->SetActive(true);
+    a->SetActive(true);
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{
+                         "a:Start", "r:Start", "earlier:Awake", "earlier:OnEnable", "after:Awake",
+                         "after:OnEnable", "after:Start", "b:Start", "a:Update", "r:Update", "after:Update",
+                         "b:Update", "a:LateUpdate", "r:LateUpdate", "after:LateUpdate", "b:LateUpdate"}));
+    trace.clear();
+    Frames(1);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"earlier:Start", "earlier:Update", "a:Update", "r:Update",
+                                        "after:Update", "b:Update", "earlier:LateUpdate", "a:LateUpdate",
+                                        "r:LateUpdate", "after:LateUpdate", "b:LateUpdate"}));
+}
+
+TEST_F(ObjectsTest, ALookUpFollowsComponentsAddedAndDestroyed) {
+    auto* go = world->CreateGameObject("a");
+    EXPECT_EQ(go->GetComponent<Named>(), nullptr);
+    auto* first = go->AddComponent<NamedMore>();
+    EXPECT_EQ(go->GetComponent<Named>(), first) << "by its base class";
+    EXPECT_EQ(go->GetComponent<NamedMore>(), first);
+    auto* second = go->AddComponent<Named>();
+    EXPECT_EQ(go->GetComponents<Named>(), (std::vector<Named*>{first, second}));
+    world->DestroyImmediate(first);
+    EXPECT_EQ(go->GetComponent<Named>(), second);
+    EXPECT_EQ(go->GetComponent<NamedMore>(), nullptr);
+    world->Destroy(second);
+    EXPECT_EQ(go->GetComponent<Named>(), second) << "a deferred destroy keeps it until the frame ends";
+    Frames(1);
+    EXPECT_EQ(go->GetComponent<Named>(), nullptr);
+    EXPECT_TRUE(go->GetComponents<Named>().empty());
+    // Destroying the whole object: its look-ups find nothing from then on.
+    auto* other = world->CreateGameObject("b");
+    other->AddComponent<Named>();
+    EXPECT_NE(other->GetComponent<Named>(), nullptr);
+    world->DestroyImmediate(other);
+    EXPECT_EQ(other->GetComponent<Named>(), nullptr);
+}
+
+namespace {
+// From its Update: hides one behind it and one before it, shows another again, destroys a third.
+class Shuffler : public Tracer {
+  public:
+    Component* hideEarlier = nullptr;
+    Component* hide = nullptr;
+    Component* show = nullptr;
+    GameObject* destroy = nullptr;
+    void Update() override {
+        Tracer::Update();
+        if (hideEarlier) hideEarlier->SetEnabled(false);
+        if (hide) hide->SetEnabled(false);
+        if (show) show->SetEnabled(true);
+        if (destroy) gameObject().world().DestroyImmediate(destroy);
+        hideEarlier = hide = show = nullptr;
+        destroy = nullptr;
+    }
+};
+}  // namespace
+
+// Hooks that enable, disable or destroy others on the way: those further along are updated
+// or not as they stand when the walk reaches them.
+TEST_F(ObjectsTest, AnUpdateThatChangesOthersLeavesTheWalkInOrder) {
+    auto make = [&](const char* tag) {
+        auto* t = world->CreateGameObject(tag)->AddComponent<Tracer>();
+        t->tag = tag;
+        return t;
+    };
+    Tracer* before = make("before");
+    auto* s = world->CreateGameObject("s")->AddComponent<Shuffler>();
+    s->tag = "s";
+    Tracer* hidden = make("hidden");
+    Tracer* shown = make("shown");
+    Tracer* gone = make("gone");
+    Tracer* after = make("after");
+    Frames(1);  // all started
+    shown->SetEnabled(false);
+    s->hideEarlier = before;
+    s->hide = hidden;
+    s->show = shown;
+    s->destroy = &gone->gameObject();
+    trace.clear();
+    world->Step(1.0 / 60);
+    std::vector<std::string> updates;
+    for (const std::string& line : trace)
+        if (line.ends_with(":Update")) updates.push_back(line);
+    EXPECT_EQ(updates,
+              (std::vector<std::string>{"before:Update", "s:Update", "shown:Update", "after:Update"}));
+    (void)after;
+}

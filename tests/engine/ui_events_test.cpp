@@ -337,3 +337,29 @@ TEST_F(UiEventsTest, TouchesAreCountedAndTheFirstFingerActsAsTheMouse) {
     EXPECT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(5).phase, TouchPhase::Ended);  // no such finger
 }
+
+// The over-the-UI answer is worked out again when the pointer moves or a button is down, so a
+// press always sees what is under it now, even a panel that opened under a still pointer.
+TEST_F(UiEventsTest, TheOverTheUiAnswerFollowsMovesAndPresses) {
+    int clicks = 0;
+    MakeButton("Left", canvas->transform(), {-200, 0}, &clicks);
+    Button* right = MakeButton("Right", canvas->transform(), {200, 0}, &clicks);
+    right->gameObject().SetActive(false);
+    auto* events = EventSystem::current();
+    const Vec2 left = CanvasScaler::CanvasToScreen(At(-200, 0));
+    const Vec2 spot = CanvasScaler::CanvasToScreen(At(200, 0));
+    InputSimulator::PointerMove(left, -1, false);
+    Frames(1);
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+    InputSimulator::PointerMove(spot, -1, false);
+    Frames(1);
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+    right->gameObject().SetActive(true);
+    Frames(1);
+    InputSimulator::PointerDown(spot);
+    Frames(1);
+    EXPECT_TRUE(events->IsPointerOverGameObject()) << "pressed where the new button is";
+    InputSimulator::PointerUp(spot);
+    Frames(1);
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+}

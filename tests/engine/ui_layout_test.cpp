@@ -122,3 +122,28 @@ TEST_F(UiLayoutTest, SizeFitterFollowsAGroupOfFittedTexts) {
     EXPECT_GT(oneLine, 40);
     EXPECT_NEAR(box->size().y, 10 + oneLine * 3 + 10, 1.0);
 }
+
+// The pass writes only where something moved, so it must still notice a change made far up:
+// a box resized or moved from code carries its grandchildren, pinned to its corners, along.
+TEST_F(UiLayoutTest, APassFollowsChangesMadeAboveANode) {
+    RectTransform* middle = Child("Middle", {0, 0});
+    middle->Stretch();
+    RectTransform* corner = UiBuilder::CreateRect("Corner", middle->transform(), {20, 20});
+    corner->anchorMin = corner->anchorMax = corner->pivot = {1, 1};
+    corner->SetAnchoredPosition({0, 0});
+    UiLayout::RefreshAll();
+    ExpectRect(InBox(corner), {380, 0, 20, 20});
+
+    box->sizeDelta = {500, 300};  // a field, not a call: seen by the next pass
+    UiLayout::RefreshAll();
+    ExpectRect(InBox(corner), {480, 0, 20, 20});
+
+    box->transform().SetLocalPosition(box->transform().localPosition() + Vec3{0, -50, 0});
+    UiLayout::RefreshAll();
+    EXPECT_EQ(corner->CanvasRect().y + 20, 1180 - 50);
+
+    corner->transform().SetLocalPosition(corner->transform().localPosition() + Vec3{-30, 0, 0});
+    UiLayout::RefreshAll();
+    UiLayout::RefreshAll();
+    EXPECT_EQ(corner->anchoredPosition(), Vec2(-30, 0)) << "a move made on the transform is kept";
+}

@@ -104,11 +104,13 @@ class GameplayTest : public WorldTest {
             ->OverrideExitingData(std::make_unique<GameCoreData>());
         core = GameCoreData::Instance();
         daily = world->CreateGameObject("DailyChallengeManager")->AddComponent<DailyChallengeManager>();
-        objects = Gameplays::Zorvik::GameplayObjectsBuilder::Build(*world);
+        Gameplays::Zorvik::GameplayObjectsBuilder::Options options;
+        options.playPanel = [this] { return &panel; };
+        options.isPlaying = [this] { return main && main->IsPlaying(); };
+        objects = Gameplays::Zorvik::GameplayObjectsBuilder::Build(*world, options);
         main = world->CreateGameObject("MainManager")->AddComponent<GameFlows::Main::MainManager>();
         main->mainCamera = objects.camera;
         main->LateStart();
-        Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider([this] { return &panel; });
         Frames(1);
         objects.controller->LateStart();
         level = objects.levelController;
@@ -117,7 +119,6 @@ class GameplayTest : public WorldTest {
     }
 
     void TearDown() override {
-        Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider(nullptr);
         world.reset();
         engine::Resources::SetAssetsDir(originalAssets);
         engine::Time::SetTimeScale(1);

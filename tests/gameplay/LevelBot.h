@@ -41,7 +41,7 @@ class LevelBot {
             Gameplays::Zorvik::TileScr* pick = losing ? ChooseToLose(level) : Choose(level);
             if (!pick) return Outcome::Stuck;
             Tap(pick->trans->position());
-            if (!pick->isPickedup) return Outcome::Stuck;  // the tap missed its tile
+            if (!pick->isPickedup()) return Outcome::Stuck;  // the tap missed its tile
         }
         Settle();
         if (!main_.IsEnding() && !main_.IsEnded()) return Outcome::Stuck;
@@ -89,7 +89,8 @@ class LevelBot {
             if (main_.IsEnding() || main_.IsEnded()) return;
             bool busy = false;
             for (auto* t : level.tileScrs)
-                busy = busy || t->isPickingup || t->isCollecting || (t->willCollect && !t->isCollected);
+                busy =
+                    busy || t->isPickingup() || t->isCollecting() || (t->willCollect() && !t->isCollected());
             if (!busy) return;
             world_.StepFrames(1, dt_);
         }

@@ -116,16 +116,20 @@ class MainFlowTest : public WorldTest {
         gm->localisationInitialization = [] { return Done(); };
 
         BuildCore();
-        objects = Gameplays::Zorvik::GameplayObjectsBuilder::Build(*world);
+        Gameplays::Zorvik::GameplayObjectsBuilder::Options options;
+        // Through the panel manager, as the main scene does: a test may swap in the real screens.
+        options.playPanel = [this]() -> Gameplays::Zorvik::IUiPlayPanel* {
+            return ui ? ui->GetPanelAs<Gameplays::Zorvik::IUiPlayPanel>() : nullptr;
+        };
+        options.isPlaying = [this] { return main && main->IsPlaying(); };
+        objects = Gameplays::Zorvik::GameplayObjectsBuilder::Build(*world, options);
         controller = objects.controller;
         level = objects.levelController;
-        Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider([this] { return play; });
         BuildScreens();
         main = world->CreateGameObject("MainManager")->AddComponent<MainManager>();
         main->mainCamera = objects.camera;
     }
     void TearDown() override {
-        Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider(nullptr);
         world.reset();
         engine::Resources::SetAssetsDir(originalAssets);
         engine::Time::SetTimeScale(1);

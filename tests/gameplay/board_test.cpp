@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "gameplay/board/LevelStruct.h"
+#include "gameplay/effects/GameplayFeedback.h"
 
 using namespace gameplay_test;
 using engine::LogCapture;
@@ -254,7 +255,7 @@ TEST_F(BoardTest, StackedTilesShowTheLowerTilesEdges) {
     controller->OnPointerDown(ScreenOf(top));
     controller->OnPointerUp();
     Frames(60);
-    ASSERT_TRUE(top->isPickedup);
+    ASSERT_TRUE(top->isPickedup());
     EXPECT_FALSE(top->tileShadow_SpriteRenderer->enabled());
     EXPECT_TRUE(byId.at({0, 0, 1})->isSelectable);
 }
@@ -413,6 +414,24 @@ TEST_F(BoardTest, ClearingReturnsEveryTileToThePool) {
     EXPECT_EQ(assets->tileScrs.size(), pool);
 }
 
+// Pooled tiles that were cleared or still stood in the tray lie on the next board with their
+// shadow, like new ones.
+TEST_F(BoardTest, TilesBackFromTheTrayShowTheirShadowOnTheNextBoard) {
+    ASSERT_TRUE(Play(LevelText({{"111111"}}, 2)));
+    ArrangeTypes({0, 0, 0, 1, 1, 1});
+    for (size_t i : {0u, 1u, 2u, 3u})
+        Tap(Tile(i));
+    Frames(48 + 1 + 16);
+    ASSERT_TRUE(Tile(0)->isCollected());
+    ASSERT_TRUE(Tile(3)->IsLanded());
+    main->ClearLevel();
+    ASSERT_TRUE(Play(LevelText({{"111111"}}, 2)));
+    for (auto* t : level->tileScrs) {
+        ASSERT_NE(t->tileShadow_SpriteRenderer, nullptr);
+        EXPECT_TRUE(t->tileShadow_SpriteRenderer->enabled()) << "tile " << t->numId;
+    }
+}
+
 // A hidden tile that is free shows its icon at once; a covered one shows the hidden box until
 // it becomes free, then its icon with the reveal effect.
 TEST_F(BoardTest, HiddenTilesShowTheirIconWhenTheyBecomeFree) {
@@ -507,12 +526,13 @@ TEST_F(BoardTest, TintsHaveTheirHtmlForm) {
 }
 
 TEST_F(BoardTest, LevelSoundsComeFromTheSoundRoles) {
-    EXPECT_EQ(level->pickup_ASI.soundName, "pickup");
-    EXPECT_EQ(level->undo_ASI.soundName, "undo");
-    EXPECT_EQ(level->hint_ASI.soundName, "hint");
-    EXPECT_EQ(level->suffle_ASI.soundName, "shuffle");
-    ASSERT_FALSE(level->collect_ASIs.empty());
-    EXPECT_EQ(level->collect_ASIs.front().soundName, "collect_01");
+    auto* feedback = objects.feedback;
+    EXPECT_EQ(feedback->pickup_ASI.soundName, "pickup");
+    EXPECT_EQ(feedback->undo_ASI.soundName, "undo");
+    EXPECT_EQ(feedback->hint_ASI.soundName, "hint");
+    EXPECT_EQ(feedback->suffle_ASI.soundName, "shuffle");
+    ASSERT_FALSE(feedback->collect_ASIs.empty());
+    EXPECT_EQ(feedback->collect_ASIs.front().soundName, "collect_01");
 }
 
 TEST(LevelBoundsTest, EveryShippedLevelIsWithinTheBounds) {

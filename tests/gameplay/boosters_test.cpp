@@ -42,11 +42,11 @@ TEST_F(BoostersTest, UndoSendsBackTheLastPickEvenWhileItFlies) {
     Frames(kFlightFrames);
     Tap(Tile(3));
     Frames(20);
-    ASSERT_TRUE(Tile(3)->isPickingup);
+    ASSERT_TRUE(Tile(3)->isPickingup());
     ASSERT_TRUE(controller->CanUndo());
     controller->Undo();
     EXPECT_EQ(TrayTypes(), (std::vector<int>{0}));
-    EXPECT_FALSE(Tile(3)->isPickedup);
+    EXPECT_FALSE(Tile(3)->isPickedup());
     EXPECT_TRUE(Tile(3)->isSelectable);
     Frames(kBackFrames - 1);
     EXPECT_FALSE(AtHome(Tile(3)));
@@ -54,7 +54,7 @@ TEST_F(BoostersTest, UndoSendsBackTheLastPickEvenWhileItFlies) {
     EXPECT_TRUE(AtHome(Tile(3)));
     EXPECT_TRUE(Tile(3)->colli->enabled());
     Frames(kFlightFrames);  // its cancelled flight never lands
-    EXPECT_FALSE(Tile(3)->isPickedup);
+    EXPECT_FALSE(Tile(3)->isPickedup());
     EXPECT_EQ(controller->Item_Undo(), 1);
 }
 
@@ -65,7 +65,7 @@ TEST_F(BoostersTest, UndoSkipsTilesBoundForATriple) {
     Tap(Tile(1));
     Tap(Tile(2));  // binds the three of type 0, picked last
     controller->Undo();
-    EXPECT_FALSE(Tile(3)->isPickedup);
+    EXPECT_FALSE(Tile(3)->isPickedup());
     EXPECT_EQ(TrayTypes(), (std::vector<int>{0, 0, 0}));
     EXPECT_FALSE(controller->CanUndo());
     controller->Undo();  // nothing moves
@@ -115,7 +115,7 @@ TEST_F(BoostersTest, HintOnAnEmptyTrayTakesATripleEvenFromUnderOtherTiles) {
     controller->Hint();
     EXPECT_EQ(TrayTypes(), (std::vector<int>{type, type, type}));
     for (auto* t : level->tileScrs_Pickedups)
-        EXPECT_TRUE(t->willCollect);
+        EXPECT_TRUE(t->willCollect());
     Frames(kFlightFrames + 1 + 16);
     EXPECT_EQ(level->collectCount, 1);
     EXPECT_EQ(controller->Item_Hint(), 1);
@@ -128,8 +128,8 @@ TEST_F(BoostersTest, HintCompletesAPair) {
     Tap(Tile(3));
     controller->Hint();
     EXPECT_EQ(TrayTypes(), (std::vector<int>{0, 0, 0, 1}));
-    EXPECT_TRUE(Tile(0)->willCollect && Tile(1)->willCollect && Tile(2)->willCollect);
-    EXPECT_FALSE(Tile(3)->willCollect);
+    EXPECT_TRUE(Tile(0)->willCollect() && Tile(1)->willCollect() && Tile(2)->willCollect());
+    EXPECT_FALSE(Tile(3)->willCollect());
 }
 
 TEST_F(BoostersTest, HintBringsTwoForASingleTile) {
@@ -333,9 +333,9 @@ TEST_F(BoostersTest, HintLeavesAPairAloneWhenNoBoardTileCanCompleteIt) {
     ASSERT_EQ(TrayTypes(), (std::vector<int>{1, 1, 0}));
     ASSERT_FALSE(level->CanHint(1));
     controller->Hint();
-    EXPECT_FALSE(Tile(3)->willCollect);
-    EXPECT_FALSE(Tile(0)->willCollect);
+    EXPECT_FALSE(Tile(3)->willCollect());
+    EXPECT_FALSE(Tile(0)->willCollect());
     // The single tile whose type the board still has is completed instead.
-    EXPECT_TRUE(Tile(4)->willCollect);
+    EXPECT_TRUE(Tile(4)->willCollect());
     EXPECT_EQ(TrayTypes(), (std::vector<int>{1, 1, 0, 0, 0}));
 }

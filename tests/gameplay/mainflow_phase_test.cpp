@@ -47,10 +47,10 @@ class MainFlowPhaseTest : public MainFlowTest {
 TEST_F(MainFlowPhaseTest, EachStepOfALevelShowsTheFlagsOfItsPhase) {
     StartUp();
     WriteLevel(1, RowLevel(21));
-    Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider([this] {
+    level->getPlayPanel = [this]() -> Gameplays::Zorvik::IUiPlayPanel* {
         during.push_back("build: " + Reads(*main));
         return play;
-    });
+    };
     auto* holder = Gameplays::Zorvik::TileAssetController::Instance()->holderTrans;
     ASSERT_NE(holder, nullptr);
     holder->gameObject().AddComponent<ClearProbe>()->onHide = [this] {

@@ -29,7 +29,7 @@ class RulesTest : public GameplayTest {
     std::map<int, int> LeftTypeCounts() const {
         std::map<int, int> counts;
         for (auto* t : level->tileScrs)
-            if (!t->isCollected && !t->isCollecting && !t->willCollect) ++counts[t->tileTypeId];
+            if (!t->isCollected() && !t->isCollecting() && !t->willCollect()) ++counts[t->tileTypeId];
         return counts;
     }
 };
@@ -49,14 +49,14 @@ TEST_F(RulesTest, TripleByTapIsBoundAtOnceAndClearsOnItsTimings) {
     Tap(b);
     Frames(kFlightFrames);
     EXPECT_EQ(TrayTypes(), (std::vector<int>{0, 0, 1}));
-    EXPECT_FALSE(a0->willCollect || a1->willCollect || b->willCollect);
+    EXPECT_FALSE(a0->willCollect() || a1->willCollect() || b->willCollect());
 
     Tap(a2);
     EXPECT_EQ(TrayTypes(), (std::vector<int>{0, 0, 0, 1}));
     EXPECT_EQ(a2->pickupIndex, 2);
     EXPECT_EQ(b->pickupIndex, 3);
-    EXPECT_TRUE(a0->willCollect && a1->willCollect && a2->willCollect);
-    EXPECT_FALSE(b->willCollect);
+    EXPECT_TRUE(a0->willCollect() && a1->willCollect() && a2->willCollect());
+    EXPECT_FALSE(b->willCollect());
 
     Frames(25);
     EXPECT_GT(Distance(b->trans->position(), Slot(3)), 1e-5f);
@@ -64,31 +64,24 @@ TEST_F(RulesTest, TripleByTapIsBoundAtOnceAndClearsOnItsTimings) {
     EXPECT_LT(Distance(b->trans->position(), Slot(3)), 1e-5f);
 
     Frames(kFlightFrames - 27);
-    EXPECT_TRUE(a2->isPickingup);
+    EXPECT_TRUE(a2->isPickingup());
     Frames(1);  // lands 0.75 s after the tap
-    EXPECT_FALSE(a2->isPickingup);
+    EXPECT_FALSE(a2->isPickingup());
     EXPECT_EQ(TrayTypes(), (std::vector<int>{1}));
-    EXPECT_FALSE(a2->isCollecting);
+    EXPECT_FALSE(a2->isCollecting());
     EXPECT_EQ(level->comboCount, 1);
     Frames(1);  // the move into the triple starts on the next frame
-    EXPECT_TRUE(a0->isCollecting && a1->isCollecting && a2->isCollecting);
+    EXPECT_TRUE(a0->isCollecting() && a1->isCollecting() && a2->isCollecting());
     Frames(kCollectFrames - 1);
     EXPECT_TRUE(a2->Active());
     EXPECT_LT(Distance(a0->trans->position(), Slot(1)), 1e-3f);
     Frames(1);
-    EXPECT_TRUE(a0->isCollected && a1->isCollected && a2->isCollected);
+    EXPECT_TRUE(a0->isCollected() && a1->isCollected() && a2->isCollected());
     EXPECT_FALSE(a0->Active() || a1->Active() || a2->Active());
     EXPECT_EQ(level->collectCount, 1);
     EXPECT_EQ(b->pickupIndex, 0);
     Frames(26);
     EXPECT_LT(Distance(b->trans->position(), Slot(0)), 1e-4f);
-}
-
-TEST_F(RulesTest, EqualTilesStandTogetherAndNewTypesGoRight) {
-    Row({0, 1, 2, 0, 1, 2, 0, 1, 2});
-    for (int i : {0, 1, 3, 2, 4})
-        Tap(Tile(static_cast<size_t>(i)));
-    EXPECT_EQ(TrayTypes(), (std::vector<int>{0, 0, 1, 1, 2}));
 }
 
 // The tray is full and nothing clears: lost when the last flying tile lands, not before.
@@ -135,7 +128,7 @@ TEST_F(RulesTest, BoundTilesLeaveRoomAndAFullTrayRefusesTheTap) {
     ASSERT_EQ(level->tileScrs_Pickedups.size(), 7u);
     Tap(Tile(7));  // 7 in the tray, 3 of them bound: accepted
     EXPECT_EQ(level->tileScrs_Pickedups.size(), 8u);
-    EXPECT_TRUE(Tile(7)->isPickedup);
+    EXPECT_TRUE(Tile(7)->isPickedup());
     Frames(kFlightFrames + kCollectFrames + 2);
     EXPECT_FALSE(main->IsEnding());
     EXPECT_EQ(TrayTypes(), (std::vector<int>{1, 2, 3, 4, 5}));
@@ -148,7 +141,7 @@ TEST_F(RulesTest, BoundTilesLeaveRoomAndAFullTrayRefusesTheTap) {
     refused = Tile(12);
     controller->OnPointerDown(ScreenOf(refused));
     controller->OnPointerUp();
-    EXPECT_FALSE(refused->isPickedup);
+    EXPECT_FALSE(refused->isPickedup());
     EXPECT_FALSE(refused->isSelecting);
     EXPECT_EQ(level->tileScrs_Pickedups.size(), 7u);
     Frames(16);
@@ -165,7 +158,7 @@ TEST_F(RulesTest, BlockedTilesAndEmptySpaceSelectNothing) {
         objects.camera->WorldToScreenPoint(blocked->trans->position() + Vec3{-0.5f, 0, 0}));
     EXPECT_EQ(level->tileScr_Selected, nullptr);
     controller->OnPointerUp();
-    EXPECT_FALSE(blocked->isPickedup);
+    EXPECT_FALSE(blocked->isPickedup());
     // A corner tile's far corner is visible and blocked: nothing selected.
     TileScr* corner = nullptr;
     for (auto* t : level->tileScrs)
@@ -187,7 +180,7 @@ TEST_F(RulesTest, TapTakesTheTileNearestTheCamera) {
     for (auto* t : level->tileScrs)
         if (t->tileId == engine::Vec3Int{1, 0, 1}) upper = t;
     Tap(upper);
-    EXPECT_TRUE(upper->isPickedup);
+    EXPECT_TRUE(upper->isPickedup());
 }
 
 // A second pointer, a hint or an undo can change the selected tile between press and release.
@@ -196,7 +189,7 @@ TEST_F(RulesTest, ReleaseRechecksTheSelectedTile) {
     controller->OnPointerDown(ScreenOf(Tile(0)));
     ASSERT_EQ(level->tileScr_Selected, Tile(0));
     controller->Hint();  // empty tray: the first tile's type flies in, this tile among them
-    ASSERT_TRUE(Tile(0)->isPickedup);
+    ASSERT_TRUE(Tile(0)->isPickedup());
     controller->OnPointerUp();
     EXPECT_EQ(level->tileScrs_Pickedups.size(), 3u);
     int listed = 0;
@@ -221,7 +214,7 @@ TEST_F(RulesTest, ReleaseOnATileCoveredAgainByUndoDoesNothing) {
     controller->Undo();
     EXPECT_FALSE(corner->isSelectable);
     controller->OnPointerUp();
-    EXPECT_FALSE(corner->isPickedup);
+    EXPECT_FALSE(corner->isPickedup());
     EXPECT_TRUE(level->tileScrs_Pickedups.empty());
 }
 
@@ -241,7 +234,7 @@ TEST_F(RulesTest, JokerCompletesAPairAndTheOtherJokersTakeItsType) {
     EXPECT_EQ(Tile(0)->tileTypeId, 0);
     EXPECT_EQ(level->comboCount, 0);  // a joker triple is not a combo
     Frames(kJokerWaitFrames + kCollectFrames);
-    EXPECT_TRUE(Tile(0)->isCollected && Tile(3)->isCollected && Tile(4)->isCollected);
+    EXPECT_TRUE(Tile(0)->isCollected() && Tile(3)->isCollected() && Tile(4)->isCollected());
     EXPECT_EQ(LeftTypeCounts(), (std::map<int, int>{{0, 3}, {1, 3}}));
 }
 
@@ -277,7 +270,7 @@ TEST_F(RulesTest, ThreeJokersClearAsANormalTripleThatCountsInTheCombo) {
     Row({-1, -1, -1, 0, 0, 0});
     for (int i : {0, 1, 2})
         Tap(Tile(static_cast<size_t>(i)));
-    EXPECT_TRUE(Tile(2)->willCollect);
+    EXPECT_TRUE(Tile(2)->willCollect());
     Frames(kFlightFrames);
     EXPECT_EQ(level->comboCount, 1);
     EXPECT_TRUE(level->tileScrs_Jokers.empty());
@@ -474,4 +467,48 @@ TEST_F(RulesTest, ClearedTripleShowsTheCollectBurstInItsComboColour) {
             }
     EXPECT_EQ(playing, 4);
     EXPECT_EQ(shown3, 2);  // combo counts 3 and 4 are the second colour
+}
+
+// The level announces each step where it happens: the win before the last triple's burst and
+// sound, a booster also when it moves nothing, a loss with its reason.
+TEST_F(RulesTest, LevelAnnouncesEachStepAsItHappens) {
+    using namespace Gameplays::Zorvik;
+    std::vector<std::string> heard;
+    auto& e = level->events;
+    std::vector<engine::Subscription> subs;
+    subs.push_back(e.tileTapped.Subscribe([&](const TileTapped&) { heard.push_back("tapped"); }));
+    subs.push_back(e.tilePicked.Subscribe(
+        [&](const TilePicked& p) { heard.push_back("picked " + std::to_string(p.slot)); }));
+    subs.push_back(e.tripleCleared.Subscribe(
+        [&](const TripleCleared& c) { heard.push_back("cleared " + std::to_string(c.comboCount)); }));
+    subs.push_back(e.levelWon.Subscribe([&](const LevelWon&) { heard.push_back("won"); }));
+    subs.push_back(e.levelLost.Subscribe([&](const LevelLost& l) {
+        heard.push_back(l.loseReason == LoseReason::TimeOut ? "lost time" : "lost tray");
+    }));
+    subs.push_back(e.boosterUsed.Subscribe(
+        [&](const BoosterUsed& b) { heard.push_back(b.booster == Booster::Undo ? "undo" : "booster"); }));
+    Row({0, 0, 0, 1, 1, 1});
+    Tap(Tile(0));
+    Tap(Tile(3));
+    Tap(Tile(1));
+    controller->Undo();
+    EXPECT_EQ(heard, (std::vector<std::string>{"tapped", "picked 0", "tapped", "picked 1", "tapped",
+                                               "picked 1", "undo"}));
+    Frames(kFlightFrames);
+    heard.clear();
+    Tap(Tile(1));
+    Tap(Tile(2));
+    Frames(kFlightFrames + 1 + kCollectFrames);
+    Tap(Tile(4));
+    Tap(Tile(5));
+    Frames(kFlightFrames + 1 + kCollectFrames);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"tapped", "picked 1", "tapped", "picked 2", "cleared 1", "tapped",
+                                        "picked 1", "tapped", "picked 2", "won", "cleared 2"}));
+
+    heard.clear();
+    main->ClearLevel();
+    Row({0, 0, 0}, R"("LimitedTime": 1)");
+    Seconds(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"lost time"}));
 }

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "GameplayFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/scene2d/BoxCollider2D.h"
 #include "gameplay/board/LevelStruct.h"
 
 using namespace gameplay_test;
@@ -57,4 +59,32 @@ TEST_F(ShippedLevelsTest, EveryCurrentLevelBuilds) {
 
 TEST_F(ShippedLevelsTest, EveryOlderLevelBuilds) {
     BuildAll(0, 587, "Zorvik/levels");
+}
+
+// The covering relation is what the physics world's point queries at the four test points give,
+// in the order they give it. With no drawing offset between layers the tiles still stand where
+// they stood while the board was built, so the queries can be asked again afterwards.
+TEST_F(ShippedLevelsTest, CoveringIsWhatTheColliderPointQueriesGive) {
+    assets->layerOffset = {};
+    for (int index = 0; index < 738; index += 3) {
+        ASSERT_TRUE(main->CreateLevel(GameplayType::Normal, index, index));
+        for (auto* t : level->tileScrs) {
+            std::vector<engine::Vec3Int> expected;
+            for (engine::Vec3 offset : {Gameplays::Zorvik::TileAssetController::raycastPos1,
+                                        Gameplays::Zorvik::TileAssetController::raycastPos2,
+                                        Gameplays::Zorvik::TileAssetController::raycastPos3,
+                                        Gameplays::Zorvik::TileAssetController::raycastPos4})
+                for (auto* hit : engine::Physics2D::OverlapPointAll((t->trans->position() + offset).xy(),
+                                                                    level->raycast_LayerMask)) {
+                    auto* below = hit->gameObject().GetComponent<Gameplays::Zorvik::TileScr>();
+                    if (below && below->tileId.z < t->tileId.z &&
+                        std::find(expected.begin(), expected.end(), below->tileId) == expected.end())
+                        expected.push_back(below->tileId);
+                }
+            ASSERT_EQ(t->bottomTileIds, expected) << "level " << index + 1 << " tile " << t->tileId.x << ","
+                                                  << t->tileId.y << "," << t->tileId.z;
+        }
+        main->ClearLevel();
+        Frames(1);
+    }
 }

@@ -59,7 +59,7 @@ TEST_P(PlayWindowTest, ATapHitsTheTileAndTheButtonDrawnUnderIt) {
         engine::ui::CanvasScaler::CanvasToScreen(CanvasRectOfWorld(far->trans->position(), {}).Center());
     engine::InputSimulator::TapScreen(*world, window);
     Settle();
-    EXPECT_TRUE(far->isPickedup) << "the tap at " << window.x << "," << window.y << " missed its tile";
+    EXPECT_TRUE(far->isPickedup()) << "the tap at " << window.x << "," << window.y << " missed its tile";
 
     Tap(playPanel, "PauseBt");
     Settle();

@@ -5,8 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextSpriteAsset.h"
 #include "gamecore/finance/UiEffectFinanceCollect.h"
-#include "gameplay/controller/GameplayLevelController.h"
-#include "gameplay/controller/IUiPlayPanel.h"
 #include "monetisation/ads/AdsManager.h"
 #include "monetisation/iap/IapAPI.h"
 #include "services/gameanalytics/GameAnalyticsManager.h"
@@ -104,11 +102,6 @@ void MainSceneUi::InstallHooks(UiManager& uiManager) {
         using Orvane::MonetSystem::AdsManager;
         return AdsManager::IsInstanceExisting() && AdsManager::Instance()->isAdsShowing;
     };
-    Gameplays::Zorvik::GameplayLevelController::SetPlayPanelProvider(
-        []() -> Gameplays::Zorvik::IUiPlayPanel* {
-            UiManager* ui = UiManager::Instance();
-            return ui ? ui->GetPanelAs<Gameplays::Zorvik::IUiPlayPanel>() : nullptr;
-        });
     InstallPurchaseHooks();
     if (!engine::ui::TextSpriteAsset::Default()) {
         auto glyphs = std::make_shared<engine::ui::TextSpriteAsset>();

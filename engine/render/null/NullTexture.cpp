@@ -4,7 +4,7 @@
 
 namespace engine {
 
-bool NullTexture::Update(const Image& image) {
+bool NullTexture::Upload(const Image& image) {
     return image.Width() == Width() && image.Height() == Height();
 }
 

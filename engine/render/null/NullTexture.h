@@ -8,7 +8,9 @@ namespace engine {
 class NullTexture : public Texture {
   public:
     explicit NullTexture(PixelSize size) : Texture(size) {}
-    bool Update(const Image& image) override;
+
+  protected:
+    bool Upload(const Image& image) override;
 };
 
 }  // namespace engine

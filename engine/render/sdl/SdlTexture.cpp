@@ -18,7 +18,7 @@ SDL_Texture* SdlTexture::Handle() const {
     return link_->renderer ? handle_ : nullptr;
 }
 
-bool SdlTexture::Update(const Image& image) {
+bool SdlTexture::Upload(const Image& image) {
     SDL_Texture* handle = Handle();
     if (!handle || image.Width() != Width() || image.Height() != Height()) return false;
     return SDL_UpdateTexture(handle, nullptr, image.Data(), static_cast<int>(image.Pitch())) == 0;

@@ -20,11 +20,12 @@ class SdlTexture : public Texture {
     SdlTexture(std::shared_ptr<SdlRendererLink> link, SDL_Texture* handle, PixelSize size);
     ~SdlTexture() override;
 
-    bool Update(const Image& image) override;
-
     // Nothing once the renderer has gone.
     SDL_Texture* Handle() const;
     bool BelongsTo(const SdlRendererLink* link) const { return link_.get() == link; }
+
+  protected:
+    bool Upload(const Image& image) override;
 
   private:
     std::shared_ptr<SdlRendererLink> link_;

@@ -75,6 +75,9 @@ void WindowEvents::TranslateWindow(const SDL_Event& event, EventQueue& queue) {
             queue.Push(out);
             return;
         }
+        case SDL_WINDOWEVENT_EXPOSED:
+            queue.Push(Simple(WindowEventType::Exposed));
+            return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (focused_) return;
             focused_ = true;
