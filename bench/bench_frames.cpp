@@ -22,7 +22,7 @@
 #include "gameplay/main/MainManager.h"
 #include "platform/ads/LocalConsentStore.h"
 #include "scenes/GameScenes.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 namespace {
 using GameFlows::Main::MainManager;

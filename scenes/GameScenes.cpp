@@ -9,7 +9,7 @@
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/TitleScene.h"
-#include "ui/framework/UiManager.h"
+#include "uiframework/UiManager.h"
 
 void GameScenes::Register(engine::World& world, bool titleFirst) {
     const int next = titleFirst ? kTitleIndex : kMainIndex;
