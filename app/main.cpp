@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameIdentity.h"
+#include "app/StopSignal.h"
 #include "audio/AudioObjectBuilder.h"
 #include "audio/output/SoundEngine.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/host/GameHost.h"
 #include "framework/data/DataHealth.h"
+#include "framework/data/DataUtilities.h"
 #include "platform/notification/LocalNotificationService.h"
 #include "scenes/GameScenes.h"
 
@@ -52,7 +54,9 @@ int main(int argc, char** argv) {
     engine::Log::Info(hostOptions.identity.name + " " + engine::Application::version() +
                       (options.headless ? " (headless)" : "") + (options.offline ? " (offline)" : ""));
 
+    StopSignal::Catch();
     auto world = std::make_unique<engine::World>();
+    StopSignal::QuitOnSignal(*world);
     engine::GameHost host(*world, hostOptions);
     if (!host.Start()) return 1;
     std::unique_ptr<MyManager::GameElements::AudioSystem::DeviceSoundEngine> sound =
@@ -65,11 +69,14 @@ int main(int argc, char** argv) {
 
     // A run that ends by its frame count leaves as a closed window does: everything is saved.
     if (!world->quitRequested()) world->Quit();
+    // Saves were handed to the writer thread: they land, and a failure is reported, before the end.
+    MyManager::DataSystem::DataUtilities::Flush();
     engine::PlayerPrefs::Save();
     if (engine::PlayerPrefs::LastSaveFailed())
         MyManager::DataSystem::DataHealth::ReportSaveFailed(engine::PlayerPrefs::FilePath());
     // The scene objects go before the sound engine and the devices they play on.
     world.reset();
+    engine::Files::StopWriter();
     MyManager::GameElements::AudioSystem::SoundEngine::SetCurrent(nullptr);
     sound.reset();
     engine::Log::CloseFile();

@@ -79,7 +79,9 @@ AudioLightweightManager* AudioObjectBuilder::BuildSoundLibrary(engine::World& wo
         if (auto table = AudioAssetReader::LoadSoundAsset(std::string(path)); table && table->audioSoundInfos)
             library->audioSoundAssets.push_back(table);
     go->SetActive(true);
-    // Loaded now, so no first request (the music) finds its clip without data.
+    // Started now, so no first request (the music) waits for a long decode: long clips decode on a
+    // background thread while the scene comes up, short ones at their first play (the null device
+    // reads headers only).
     library->LoadAllSoundAssets();
     return library;
 }

@@ -36,7 +36,7 @@ class AudioObjectBuilder {
     // same managers.
     static AudioObjects BuildPersistent(engine::World& world);
     // The sound library of a scene, with the bus table and the game's sound tables, their clips
-    // loaded. Under parent, or a root of its own.
+    // loading. Under parent, or a root of its own.
     static LightweightSystem::AudioLightweightManager* BuildSoundLibrary(engine::World& world,
                                                                          engine::Transform* parent = nullptr);
     // Both, for the main scene.

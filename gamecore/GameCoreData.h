@@ -3,8 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "framework/security/safevalue/SafeInt.h"
 #include "gamecore/IapTransactionData.h"
 #include "gamecore/chests/ChestData.h"
@@ -70,6 +69,18 @@ class GameCoreData {
         return slot;
     }
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("undoAmount", self.undoAmount);
+        field("hintAmount", self.hintAmount);
+        field("shuffleAmount", self.shuffleAmount);
+        field("gameplayData", self.gameplayData);
+        field("financeData", self.financeData);
+        field("jigsawData", self.jigsawData);
+        field("unlimitedRewardsData", self.unlimitedRewardsData);
+        field("dailyChallengeData", self.dailyChallengeData);
+        field("themeData", self.themeData);
+        field("chestData", self.chestData);
+        field("iapTransactions", self.iapTransactions, MyManager::DataSystem::OmitWhenEmpty{});
+    }
 };

@@ -76,6 +76,13 @@ bool GameCoreDataManager::SaveData() {
     return saved;
 }
 
+bool GameCoreDataManager::SaveDataNow() {
+    if (!SaveData()) return false;
+    // What was saved just before it (the settings of the same purchase) lands too.
+    DataUtilities::Flush();
+    return DataUtilities::Flush(fileName);
+}
+
 void GameCoreDataManager::OverrideExitingData(const std::string& rawData) {
     if (!gameCoreData) gameCoreData = MakeDefault();
     try {
@@ -84,7 +91,7 @@ void GameCoreDataManager::OverrideExitingData(const std::string& rawData) {
         if (!reader.valid()) return;
         // Read into a copy first, so a text that fails half-way changes nothing.
         auto copy = DataUtilities::FromJsonText<::GameCoreData>(DataUtilities::ToJsonText(*gameCoreData));
-        copy->ReadJson(reader);
+        reader.ReadRecord(*copy);
         gameCoreData = std::move(copy);
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string(kLogOverrideUnreadable) + e.what());

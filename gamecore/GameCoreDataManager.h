@@ -23,8 +23,13 @@ class GameCoreDataManager : public SingletonAbstract<GameCoreDataManager> {
     // Loads the record, then marks the manager initialised.
     engine::Task<void> TStart();
     engine::Task<void> TLoadData();
-    // Writes the record now; false when refused or failed.
+    // Takes the record as it is now and hands it to the writer thread; false when refused or
+    // failed. A write that fails later is reported on the main thread.
     bool SaveData();
+    // As SaveData, and waits until the record and every save handed over before it are on disk:
+    // for what must be kept before anyone outside hears of it (a purchase). False when the record
+    // did not reach the disk.
+    bool SaveDataNow();
     // Overwrites the fields of the current record from a JSON text (a default record first when there
     // is none). Unreadable text leaves the record as it was.
     void OverrideExitingData(const std::string& rawData);

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 // One store transaction already granted, kept in the player record beside what it granted, so a
 // transaction the store delivers again is never granted twice.
@@ -12,12 +11,9 @@ class IapTransactionData {
     std::string transactionId;
     std::string productId;
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const {
-        w.Write("transactionId", transactionId);
-        w.Write("productId", productId);
-    }
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
-        r.Read("transactionId", transactionId);
-        r.Read("productId", productId);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("transactionId", self.transactionId);
+        field("productId", self.productId);
     }
 };

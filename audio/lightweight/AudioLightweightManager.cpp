@@ -213,6 +213,13 @@ bool AnyLoading(const std::vector<SoundClipPtr>& clips) {
         return clip && clip->LoadState() == SoundClipLoadState::Loading;
     });
 }
+// A sound asked for before its clips are ready has them loaded now (a short clip decodes in a
+// millisecond or two, a long one was decoding in the background), rather than starting late or
+// not at all.
+void WaitForClips(const std::vector<SoundClipPtr>& clips) {
+    for (const SoundClipPtr& clip : clips)
+        if (clip && !AudioLightweightManager::CanPlayAudioClip(clip)) clip->WaitForAudioData();
+}
 }  // namespace
 
 std::shared_ptr<AudioSoundAsset> AudioLightweightManager::OwnerOf(const AudioSoundInfo* info) const {
@@ -229,8 +236,9 @@ AudioSourceScr* AudioLightweightManager::StartEntry(AudioSoundInfo* info, const 
     if (!CanPlayAudioClip(info)) {
         // Loaded here rather than dropped: the first request for a sound (the music) must sound.
         LoadClip(info);
+        std::vector<SoundClipPtr> clips = ClipsOf(*info);
+        WaitForClips(clips);
         if (!CanPlayAudioClip(info)) {
-            std::vector<SoundClipPtr> clips = ClipsOf(*info);
             std::shared_ptr<AudioSoundAsset> owner = OwnerOf(info);
             if (owner && AnyLoading(clips)) {
                 std::function<void()> later = [this, owner, info, start] {
@@ -251,6 +259,7 @@ AudioSourceScr* AudioLightweightManager::StartClip(const SoundClipPtr& clip, Aud
     if (!clip) return nullptr;
     if (!CanPlayAudioClip(clip)) {
         LoadClip(clip);
+        WaitForClips({clip});
         if (!CanPlayAudioClip(clip)) {
             if (bus && clip->LoadState() == SoundClipLoadState::Loading) {
                 engine::Ref<AudioBusScr> busRef(bus);

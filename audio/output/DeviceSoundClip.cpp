@@ -14,6 +14,8 @@ SoundClipLoadState DeviceSoundClip::LoadState() const {
             return SoundClipLoadState::Loaded;
         case engine::AudioClipState::Failed:
             return SoundClipLoadState::Failed;
+        case engine::AudioClipState::Loading:
+            return SoundClipLoadState::Loading;
         case engine::AudioClipState::Unloaded:
             break;
     }
@@ -21,7 +23,14 @@ SoundClipLoadState DeviceSoundClip::LoadState() const {
 }
 
 void DeviceSoundClip::LoadAudioData() {
-    device_.LoadClipData(*clip_);
+    device_.PrepareClipData(clip_);
+}
+
+void DeviceSoundClip::WaitForAudioData() {
+    // A clip that failed was just tried again by its load, or is left to the next request.
+    const engine::AudioClipState state = clip_->State();
+    if (state == engine::AudioClipState::Unloaded || state == engine::AudioClipState::Loading)
+        device_.LoadClipData(*clip_);
 }
 
 void DeviceSoundClip::UnloadAudioData() {

@@ -19,8 +19,11 @@ class DeviceSoundClip : public SoundClip {
     const std::string& Name() const override { return assetPath_; }
     SoundClipLoadState LoadState() const override;
     bool IsStreamed() const override { return false; }
-    // The device loads synchronously: the clip is Loaded or Failed when this returns.
+    // A real device decodes long clips in the background (Loading until a device update takes the
+    // samples) and leaves short ones for their first play; the null device reads the header at once.
     void LoadAudioData() override;
+    // Decodes here what is not loaded yet, or waits for the background decode.
+    void WaitForAudioData() override;
     void UnloadAudioData() override;
 
     const std::shared_ptr<engine::AudioClip>& EngineClip() const { return clip_; }

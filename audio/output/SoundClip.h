@@ -19,6 +19,9 @@ class SoundClip {
     virtual bool IsStreamed() const = 0;
     // Starts loading the sample data (it may already be loaded when the call returns).
     virtual void LoadAudioData() = 0;
+    // Has the data loaded (or failed) when it returns, for engines that can: a load under way is
+    // waited for, one not begun is done here. Other engines go on loading.
+    virtual void WaitForAudioData() {}
     virtual void UnloadAudioData() = 0;
 };
 

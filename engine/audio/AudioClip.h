@@ -12,7 +12,8 @@ class AudioClipBuffer {
     virtual ~AudioClipBuffer() = default;
 };
 
-enum class AudioClipState { Unloaded, Loaded, Failed };
+// Loading: its file is decoding in the background; it plays once loaded.
+enum class AudioClipState { Unloaded, Loading, Loaded, Failed };
 
 // A sound as sources play it. Made and loaded by an AudioDevice; shared by the sources that
 // play it. Its data can be unloaded and loaded again from its file.
@@ -31,7 +32,7 @@ class AudioClip {
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
     size_t Frames() const { return frames_; }
-    // Seconds; known once loaded.
+    // Seconds; known once loaded, or once its header was read (the null device reads no more).
     double Length() const { return sampleRate_ > 0 ? static_cast<double>(frames_) / sampleRate_ : 0.0; }
 
     const AudioClipBuffer* Buffer() const { return buffer_.get(); }

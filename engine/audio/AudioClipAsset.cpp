@@ -31,6 +31,8 @@ AudioClipAsset::LoadState AudioClipAsset::loadState() const {
             return LoadState::Loaded;
         case AudioClipState::Failed:
             return LoadState::Failed;
+        case AudioClipState::Loading:
+            return LoadState::Loading;
         case AudioClipState::Unloaded:
             break;
     }

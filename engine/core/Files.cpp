@@ -6,10 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Application.h"
 
@@ -34,6 +39,86 @@ bool WriteFd(int fd, const std::string& bytes) {
         off += static_cast<size_t>(n);
     }
     return true;
+}
+// The one writer thread and its queue. Started by the first job; drained and joined on Stop.
+class Writer {
+  public:
+    ~Writer() { Stop(); }
+
+    void Queue(const std::string& key, Files::WriteJob job) {
+        std::lock_guard lock(mutex_);
+        auto [it, added] = jobs_.try_emplace(key);
+        it->second = std::move(job);
+        if (added) order_.push_back(key);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        wake_.notify_all();
+    }
+
+    void Flush() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return order_.empty() && !running_; });
+    }
+
+    void Flush(const std::string& key) {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return !PendingLocked(key); });
+    }
+
+    bool Pending(const std::string& key) {
+        std::lock_guard lock(mutex_);
+        return PendingLocked(key);
+    }
+
+    void Stop() {
+        std::unique_lock lock(mutex_);
+        if (!thread_.joinable()) return;
+        stop_ = true;
+        wake_.notify_all();
+        lock.unlock();
+        thread_.join();
+        lock.lock();
+        thread_ = std::thread();
+        stop_ = false;
+    }
+
+  private:
+    bool PendingLocked(const std::string& key) const { return jobs_.count(key) > 0 || running_ == key; }
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            // Asked to stop, the thread still runs every job queued before it ends.
+            wake_.wait(lock, [this] { return stop_ || !order_.empty(); });
+            if (order_.empty()) return;
+            running_ = std::move(order_.front());
+            order_.pop_front();
+            auto node = jobs_.extract(*running_);
+            lock.unlock();
+            try {
+                node.mapped()();
+            } catch (...) {
+                // A job reports its own failures; this thread must outlive a careless one.
+            }
+            node = {};
+            lock.lock();
+            running_.reset();
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<std::string> order_;
+    std::map<std::string, Files::WriteJob> jobs_;
+    std::optional<std::string> running_;
+    std::thread thread_;
+    bool stop_ = false;
+};
+
+Writer& TheWriter() {
+    static Writer writer;
+    return writer;
 }
 }  // namespace
 
@@ -150,6 +235,26 @@ std::optional<std::string> Files::SetAside(const std::string& path) {
 bool Files::Remove(const std::string& path) {
     std::error_code ec;
     return fs::remove(path, ec);
+}
+
+void Files::WriteLater(const std::string& key, WriteJob job) {
+    TheWriter().Queue(key, std::move(job));
+}
+
+void Files::FlushWrites() {
+    TheWriter().Flush();
+}
+
+void Files::FlushWrites(const std::string& key) {
+    TheWriter().Flush(key);
+}
+
+bool Files::WritePending(const std::string& key) {
+    return TheWriter().Pending(key);
+}
+
+void Files::StopWriter() {
+    TheWriter().Stop();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,20 @@ class Files {
     // one; returns the new path, or nothing when it could not be moved.
     static std::optional<std::string> SetAside(const std::string& path);
     static bool Remove(const std::string& path);
+
+    // Work for the one writer thread, so durable writes (fsync) stay off the frame. Jobs run one at
+    // a time in the order queued; a job queued under a key whose earlier job has not started yet
+    // takes that job's place (the newest bytes win). A job reports its own outcome; it must touch
+    // nothing of the main thread's.
+    using WriteJob = std::function<void()>;
+    static void WriteLater(const std::string& key, WriteJob job);
+    // Waits until every job queued so far has run.
+    static void FlushWrites();
+    // Waits until the job queued under `key`, if any, has run.
+    static void FlushWrites(const std::string& key);
+    static bool WritePending(const std::string& key);
+    // Runs what is queued and ends the writer thread; the next job starts it again.
+    static void StopWriter();
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -17,6 +19,19 @@ constexpr const char* kFileName = "prefs.json";
 constexpr const char* kRejectedFileName = "prefs.rejected.json";
 
 using Value = std::variant<int, float, std::string>;
+
+// The newest staged store and the number of the newest one on disk; shared with the writer thread.
+// A copy of the entries, turned into text by whichever thread writes it.
+struct Staged {
+    uint64_t number = 0;
+    std::string path;
+    std::shared_ptr<const std::map<std::string, Value>> entries;
+};
+std::mutex g_stagedMutex;
+Staged g_staged;
+uint64_t g_writtenNumber = 0;
+// One write of the store file at a time, from whichever thread.
+std::mutex g_writeMutex;
 
 std::optional<int> ToInt(const nlohmann::json& v) {
     if (v.is_number_unsigned()) {
@@ -123,10 +138,28 @@ void PlayerPrefs::Load() {
     }
 }
 
-void PlayerPrefs::Save() {
-    if (!g_dirty) return;
+uint64_t PlayerPrefs::Stage() {
+    if (!g_dirty) {
+        std::lock_guard lock(g_stagedMutex);
+        return g_staged.number;
+    }
+    auto entries = std::make_shared<const std::map<std::string, Value>>(Store());
+    g_dirty = false;
+    std::lock_guard lock(g_stagedMutex);
+    g_staged = Staged{g_staged.number + 1, FilePath(), std::move(entries)};
+    return g_staged.number;
+}
+
+bool PlayerPrefs::WriteStaged(uint64_t number, std::string* error) {
+    std::lock_guard write(g_writeMutex);
+    Staged staged;
+    {
+        std::lock_guard lock(g_stagedMutex);
+        if (g_writtenNumber >= number || !g_staged.entries) return true;
+        staged = g_staged;
+    }
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [key, v] : Store()) {
+    for (auto& [key, v] : *staged.entries) {
         if (auto* i = std::get_if<int>(&v))
             j[key] = {{"t", "i"}, {"v", *i}};
         else if (auto* f = std::get_if<float>(&v))
@@ -134,19 +167,26 @@ void PlayerPrefs::Save() {
         else
             j[key] = {{"t", "s"}, {"v", std::get<std::string>(v)}};
     }
+    if (!Files::WriteAtomic(staged.path, j.dump(1), error)) return false;
+    std::lock_guard lock(g_stagedMutex);
+    g_writtenNumber = staged.number;
+    return true;
+}
+
+void PlayerPrefs::Save() {
+    const uint64_t number = Stage();
     std::string error;
-    Files::EnsureDir(Files::DataDir());
-    if (!Files::WriteAtomic(FilePath(), j.dump(1), &error)) {
+    if (!WriteStaged(number, &error)) {
         Log::Error(std::string(kLogNotSaved) + error);
         lastSaveFailed_ = true;
         return;
     }
     lastSaveFailed_ = false;
-    g_dirty = false;
 }
 
 bool PlayerPrefs::Dirty() {
-    return g_dirty;
+    std::lock_guard lock(g_stagedMutex);
+    return g_dirty || g_writtenNumber < g_staged.number;
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <variant>
@@ -22,7 +23,15 @@ class PlayerPrefs {
     static void DeleteAll();
     // Writes now if anything changed.
     static void Save();
+    // Changes not yet on disk.
     static bool Dirty();
+
+    // For writes off the main thread: Stage (main thread) takes the store as it is now and gives
+    // its number; WriteStaged (any thread) writes the newest staged store unless one at least as
+    // new as `number` is on disk already. A store staged and not written stays staged, so the
+    // next write takes it.
+    static uint64_t Stage();
+    static bool WriteStaged(uint64_t number, std::string* error = nullptr);
     // The last write of the store failed (the data folder is not writable).
     static bool LastSaveFailed() { return lastSaveFailed_; }
 

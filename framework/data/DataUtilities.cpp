@@ -2,9 +2,13 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -12,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "framework/data/DataHealth.h"
 #include "framework/security/cipher/Base64.h"
+#include "framework/threading/ThreadingManager.h"
 
 namespace MyManager::DataSystem {
 namespace {
@@ -41,6 +46,36 @@ bool CheckName(const std::string& fileName) {
     if (DataUtilities::IsValidName(fileName)) return true;
     Log::Error(std::string(DataUtilities::kFileName) + Printable(fileName));
     return false;
+}
+
+// What the writer thread did with one save, for the main thread to log and report.
+struct WriteOutcome {
+    std::string fileName;
+    std::string path;
+    bool streamSteps = false;
+    bool fileWritten = false;
+    bool backupWritten = false;
+    std::string fileError;
+    std::string backupError;
+};
+
+// Shared with the writer thread. Namespace-scope, so they outlive the writer at exit.
+std::mutex g_outcomesMutex;
+std::vector<WriteOutcome> g_outcomes;
+std::map<std::string, bool> g_lastWriteSound;  // by path
+std::atomic<bool> g_reportPosted{false};
+
+// On the writer thread: the backup store first, then the file (see SaveJsonText).
+void WriteRecordFile(WriteOutcome outcome, const std::string& bytes, uint64_t storeNumber) {
+    outcome.backupWritten = engine::PlayerPrefs::WriteStaged(storeNumber, &outcome.backupError);
+    outcome.fileWritten = engine::Files::WriteAtomic(outcome.path, bytes, &outcome.fileError);
+    {
+        std::lock_guard lock(g_outcomesMutex);
+        g_lastWriteSound[outcome.path] = outcome.fileWritten && outcome.backupWritten;
+        g_outcomes.push_back(std::move(outcome));
+    }
+    if (!g_reportPosted.exchange(true))
+        Threading::ThreadingManager::RunOnMainThread(&DataUtilities::ReportWrites);
 }
 }  // namespace
 
@@ -97,7 +132,7 @@ bool DataUtilities::SaveJsonText(const std::string& fileName, const std::string&
     const std::string path = PathOf(fileName);
     if (!engine::Files::EnsureDir(engine::Files::DataDir()))
         Log::Error(std::string(kSaveFailed) + "cannot create the data folder " + engine::Files::DataDir());
-    // No empty placeholder file is made first: the atomic write below leaves the old file or the new
+    // No empty placeholder file is made first: the atomic write leaves the old file or the new
     // one, never a torn or empty one.
     try {
         if (json.empty()) {
@@ -112,34 +147,64 @@ bool DataUtilities::SaveJsonText(const std::string& fileName, const std::string&
             Log::Warning(NameAndPath(kSaveWrite, fileName, path));
             Log::Warning(NameAndPath(kSaveFlush, fileName, path));
         }
-        // The backup and its check go to disk first: a run killed between the two writes leaves a
-        // backup as new as the file it was about to write (or newer), so no kill loses a save and a
-        // good file is never condemned by a check of other bytes.
         Log::Warning(NameAndPath(kSaveBackupStart, fileName, path));
         engine::PlayerPrefs::SetString(fileName + fileBackup, Base64::Encode(bytes));
         engine::PlayerPrefs::SetString(fileName + kChecksumSuffix, Checksum(bytes));
-        engine::PlayerPrefs::Save();
-        const bool backupWritten = !engine::PlayerPrefs::LastSaveFailed();
-        if (backupWritten) Log::Warning(NameAndPath(kSaveBackupCompleted, fileName, path));
-
-        std::string error;
-        if (!engine::Files::WriteAtomic(path, bytes, &error)) {
-            Log::Error(std::string(kSaveFailed) + error);
-            DataHealth::ReportSaveFailed(fileName + ": " + error);
-            return false;
-        }
-        if (streamSteps) Log::Warning(NameAndPath(kSaveClose, fileName, path));
-        Log::Warning(NameAndPath(kSaveCompleted, fileName, path));
-        if (!backupWritten) {
-            DataHealth::ReportSaveFailed(fileName + fileBackup);
-            return false;
-        }
+        const uint64_t storeNumber = engine::PlayerPrefs::Stage();
+        Log::Warning(NameAndPath(kSaveBackupCompleted, fileName, path));
+        // The bytes are made here; only the writes wait for the writer thread. It puts the backup
+        // and its check on disk before the file: a run killed between the two writes leaves a
+        // backup as new as the file it was about to write (or newer), so no kill loses a save and
+        // a good file is never condemned by a check of other bytes.
+        WriteOutcome outcome;
+        outcome.fileName = fileName;
+        outcome.path = path;
+        outcome.streamSteps = streamSteps;
+        engine::Files::WriteLater(path, [outcome = std::move(outcome), bytes = std::move(bytes),
+                                         storeNumber] { WriteRecordFile(outcome, bytes, storeNumber); });
         return true;
     } catch (const std::exception& e) {
         Log::Error(std::string(kSaveFailed) + e.what());
         DataHealth::ReportSaveFailed(fileName + ": " + e.what());
         return false;
     }
+}
+
+void DataUtilities::ReportWrites() {
+    // Cleared before taking, so an outcome added meanwhile posts a report of its own.
+    g_reportPosted = false;
+    std::vector<WriteOutcome> outcomes;
+    {
+        std::lock_guard lock(g_outcomesMutex);
+        outcomes.swap(g_outcomes);
+    }
+    for (const WriteOutcome& o : outcomes) {
+        if (o.fileWritten) {
+            if (o.streamSteps) Log::Warning(NameAndPath(kSaveClose, o.fileName, o.path));
+            Log::Warning(NameAndPath(kSaveCompleted, o.fileName, o.path));
+        } else {
+            Log::Error(std::string(kSaveFailed) + o.fileError);
+            DataHealth::ReportSaveFailed(o.fileName + ": " + o.fileError);
+        }
+        if (!o.backupWritten) {
+            Log::Error(std::string(engine::PlayerPrefs::kLogNotSaved) + o.backupError);
+            DataHealth::ReportSaveFailed(o.fileName + fileBackup);
+        }
+    }
+}
+
+void DataUtilities::Flush() {
+    engine::Files::FlushWrites();
+    ReportWrites();
+}
+
+bool DataUtilities::Flush(const std::string& fileName) {
+    const std::string path = PathOf(fileName);
+    engine::Files::FlushWrites(path);
+    ReportWrites();
+    std::lock_guard lock(g_outcomesMutex);
+    auto it = g_lastWriteSound.find(path);
+    return it == g_lastWriteSound.end() || it->second;
 }
 
 namespace {
@@ -168,6 +233,8 @@ bool DataUtilities::LoadWith(const std::string& fileName, const Parser& parse, b
     Log::Warning(std::string(kLoadStart) + "\n" + Printable(fileName));
     if (!CheckName(fileName)) return false;
     const std::string path = PathOf(fileName);
+    // A save still on its way would leave the file behind the check kept beside the backup.
+    Flush(fileName);
     const std::optional<std::string> check = StoredChecksum(fileName);
 
     bool fileFound = false;

@@ -18,8 +18,8 @@ namespace MyManager::DataSystem {
 
 // Saves and loads one record by name: "<name>.data" in the data folder holds the raw DEFLATE bytes of
 // the record's compact JSON; the preference store keeps the Base64 text of the same bytes under
-// "<name>.backup". A record type T has a parameterless constructor and the members
-// `void WriteJson(JsonFieldWriter&) const` and `void ReadJson(const JsonFieldReader&)`.
+// "<name>.backup". A record type T has a parameterless constructor and lists its fields once
+// (SavedRecord, see RecordFields.h).
 class DataUtilities {
   public:
     static constexpr const char* fileExtension = ".data";
@@ -32,6 +32,9 @@ class DataUtilities {
     // Letters, digits, '_' and '-' only, so a record name can never reach outside the folder.
     static bool IsValidName(std::string_view fileName);
 
+    // Makes the record's bytes and backup now and hands the two disk writes to the writer thread,
+    // so the frame never waits for the disk: true when handed over. A write that fails later is
+    // logged and reported (DataHealth) on the main thread; Flush waits for the writes.
     template <class T>
     static bool SaveData(const std::string& fileName, const T* data) {
         if (!BeginSave(fileName, data != nullptr)) return false;
@@ -41,6 +44,14 @@ class DataUtilities {
     static bool SaveData(const std::string& fileName, const T& data) {
         return SaveData(fileName, &data);
     }
+
+    // Waits for every save handed over so far and reports what the writer did.
+    static void Flush();
+    // Waits for the save of this record; true when its last write reached the disk whole (file
+    // and backup), or none was made.
+    static bool Flush(const std::string& fileName);
+    // Logs and reports what the writer thread did (main thread; posted there by the writer).
+    static void ReportWrites();
 
     template <class T>
     static DataResult<T> LoadData(const std::string& fileName) {
@@ -100,8 +111,7 @@ class DataUtilities {
     template <class T>
     static nlohmann::ordered_json ToJson(const T& data) {
         nlohmann::ordered_json j = nlohmann::ordered_json::object();
-        JsonFieldWriter w(j);
-        data.WriteJson(w);
+        JsonFieldWriter(j).WriteRecord(data);
         return j;
     }
     template <class T>
@@ -117,7 +127,7 @@ class DataUtilities {
         JsonFieldReader r(j, mode, "record");
         if (!r.valid()) return nullptr;
         auto record = std::make_unique<T>();
-        record->ReadJson(r);
+        r.ReadRecord(*record);
         return record;
     }
     // As FromJsonText, and also throws when a member the record always writes is missing or a
@@ -130,7 +140,7 @@ class DataUtilities {
         JsonFieldReader r(j, JsonFieldReader::Mode::Strict, "record");
         if (!r.valid()) return nullptr;
         auto record = std::make_unique<T>();
-        record->ReadJson(r);
+        r.ReadRecord(*record);
         return record;
     }
     // The first member of `shape` (recursively through nested records) that `doc` lacks.

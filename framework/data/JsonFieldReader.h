@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/data/RecordFields.h"
+
 namespace MyManager::DataSystem {
 
 class JsonReadError : public std::runtime_error {
@@ -32,6 +34,12 @@ class JsonFieldReader {
     Mode mode() const { return mode_; }
     const Json* Find(std::string_view name) const;
 
+    // Every field of the record's field list whose member is present.
+    template <SavedRecord T>
+    void ReadRecord(T& record) const {
+        T::Fields(record, [this](std::string_view key, auto& field, const auto&...) { Read(key, field); });
+    }
+
     void Read(std::string_view name, bool& field) const;
     void Read(std::string_view name, int32_t& field) const;
     void Read(std::string_view name, int64_t& field) const;
@@ -50,21 +58,21 @@ class JsonFieldReader {
         field = static_cast<E>(raw);
     }
 
-    // A nested value record (masked values and the like): T::ReadJson(const JsonFieldReader&).
-    template <class T>
-    requires requires(T& t, const JsonFieldReader& r) { t.ReadJson(r); }
+    // A nested value record (masked values and the like), read into a copy so a member that is
+    // refused half-way leaves the field whole.
+    template <SavedRecord T>
     void Read(std::string_view name, T& field) const {
         const Json* member = Find(name);
         if (!member) return;
         T copy = field;
         JsonFieldReader nested(*member, mode_, recordName_ + "." + std::string(name), ignoreCase_);
         if (!nested.valid()) return;
-        copy.ReadJson(nested);
+        nested.ReadRecord(copy);
         field = std::move(copy);
     }
 
     // A nested record reference: made from its constructor values when the member is present.
-    template <class T>
+    template <SavedRecord T>
     void Read(std::string_view name, std::unique_ptr<T>& field) const {
         const Json* member = Find(name);
         if (!member) return;
@@ -75,12 +83,12 @@ class JsonFieldReader {
         JsonFieldReader nested(*member, mode_, recordName_ + "." + std::string(name), ignoreCase_);
         if (!nested.valid()) return;
         auto made = std::make_unique<T>();
-        made->ReadJson(nested);
+        nested.ReadRecord(*made);
         field = std::move(made);
     }
 
     // A shared nested record: made afresh from its constructor values when the member is present.
-    template <class T>
+    template <SavedRecord T>
     void Read(std::string_view name, std::shared_ptr<T>& field) const {
         std::unique_ptr<T> made;
         Read(name, made);
@@ -90,8 +98,7 @@ class JsonFieldReader {
     void Read(std::string_view name, std::vector<bool>& field) const;
 
     // A list of nested records; each entry starts from its constructor values.
-    template <class T>
-    requires requires(T& t, const JsonFieldReader& r) { t.ReadJson(r); }
+    template <SavedRecord T>
     void Read(std::string_view name, std::vector<T>& field) const {
         const Json* member = Find(name);
         if (!member) return;
@@ -102,7 +109,7 @@ class JsonFieldReader {
             JsonFieldReader nested(entry, mode_, recordName_ + "." + std::string(name), ignoreCase_);
             if (!nested.valid()) return;
             T item{};
-            item.ReadJson(nested);
+            nested.ReadRecord(item);
             items.push_back(std::move(item));
         }
         field = std::move(items);

@@ -9,14 +9,25 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/data/RecordFields.h"
+
 namespace MyManager::DataSystem {
 
-// Writes a record's fields as members, in the order of the calls (declaration order).
+// Writes a record's fields as members, in the order of its field list (declaration order).
 class JsonFieldWriter {
   public:
     using Json = nlohmann::ordered_json;
     explicit JsonFieldWriter(Json& object) : object_(object) {
         if (!object_.is_object()) object_ = Json::object();
+    }
+
+    template <SavedRecord T>
+    void WriteRecord(const T& record) {
+        T::Fields(record, [this](std::string_view key, const auto& field, const auto&... options) {
+            if constexpr (HasOption<OmitWhenEmpty, decltype(options)...>)
+                if (field.empty()) return;
+            Write(key, field);
+        });
     }
 
     void Write(std::string_view name, bool v) { object_[std::string(name)] = v; }
@@ -36,12 +47,11 @@ class JsonFieldWriter {
     template <class E>
     requires std::is_enum_v<E>
     void Write(std::string_view name, E v) { Write(name, static_cast<int32_t>(v)); }
-    template <class T>
-    requires requires(const T& t, JsonFieldWriter& w) { t.WriteJson(w); }
+    // A nested record (masked values and the like) as a nested object.
+    template <SavedRecord T>
     void Write(std::string_view name, const T& v) {
         Json nested = Json::object();
-        JsonFieldWriter w(nested);
-        v.WriteJson(w);
+        JsonFieldWriter(nested).WriteRecord(v);
         object_[std::string(name)] = std::move(nested);
     }
     // A list of flags, or of nested records, as a JSON array.
@@ -51,14 +61,12 @@ class JsonFieldWriter {
             array.push_back(b);
         object_[std::string(name)] = std::move(array);
     }
-    template <class T>
-    requires requires(const T& t, JsonFieldWriter& w) { t.WriteJson(w); }
+    template <SavedRecord T>
     void Write(std::string_view name, const std::vector<T>& v) {
         Json array = Json::array();
         for (const T& item : v) {
             Json nested = Json::object();
-            JsonFieldWriter w(nested);
-            item.WriteJson(w);
+            JsonFieldWriter(nested).WriteRecord(item);
             array.push_back(std::move(nested));
         }
         object_[std::string(name)] = std::move(array);

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 namespace MyManager::GameRemote {
 
@@ -16,8 +15,37 @@ class GameRemoteAdConfig {
     // The current row of the registered data manager.
     static GameRemoteAdConfig* Instance();
 
-    void WriteJson(DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("id", self.id);
+        field("type_user", self.type_user);
+        field("bannerLevel", self.bannerLevel, DataSystem::AtLeast{0});
+        field("interLevel", self.interLevel, DataSystem::AtLeast{0});
+        field("interLevelTesting", self.interLevelTesting, DataSystem::AtLeast{0});
+        field("timeInterval", self.timeInterval, DataSystem::AtLeast{1});
+        field("resumeThreshold", self.resumeThreshold, DataSystem::AtLeast{0});
+        field("interWin", self.interWin);
+        field("interLose", self.interLose);
+        field("interPause", self.interPause);
+        field("playShowInter", self.playShowInter, DataSystem::AtLeast{0});
+        field("interBeginLevel", self.interBeginLevel);
+        field("interInLevel", self.interInLevel);
+        field("interInLevelInterval", self.interInLevelInterval, DataSystem::AtLeast{1});
+        field("interResume", self.interResume);
+        field("levelInterInGame", self.levelInterInGame, DataSystem::AtLeast{0});
+        field("interInGame", self.interInGame, DataSystem::AtLeast{1});
+        field("RwGracePeriod", self.RwGracePeriod, DataSystem::AtLeast{0});
+        field("RwLevel", self.RwLevel, DataSystem::AtLeast{0});
+        field("RWEndLess", self.RWEndLess, DataSystem::AtLeast{0});
+        field("RWRevive", self.RWRevive, DataSystem::AtLeast{0});
+        field("RWAddSlot", self.RWAddSlot, DataSystem::AtLeast{0});
+        field("RWPetItem", self.RWPetItem, DataSystem::AtLeast{0});
+        field("RWFreeCoin", self.RWFreeCoin, DataSystem::AtLeast{0});
+        field("RWGetItem", self.RWGetItem, DataSystem::AtLeast{0});
+        field("RWWinBonus", self.RWWinBonus, DataSystem::AtLeast{0});
+        field("RWTheme", self.RWTheme, DataSystem::AtLeast{0});
+        field("RWChestItem", self.RWChestItem, DataSystem::AtLeast{0});
+    }
     // Fields out of their range go back to lastGood's (logged): an interstitial interval of 0
     // would show an ad on every request.
     void KeepInRange(const GameRemoteAdConfig& lastGood);

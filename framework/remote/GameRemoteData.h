@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 namespace MyManager::GameRemote {
 
@@ -88,8 +87,43 @@ class GameRemoteData {
 
     // The values the first start gets (the version stays as it is).
     void ResetData();
-    void WriteJson(DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("version", self.version);
+        field("ads_inter_allow_home", self.ads_inter_allow_home);
+        field("ads_inter_allow_shop", self.ads_inter_allow_shop);
+        field("ads_inter_allow_setting", self.ads_inter_allow_setting);
+        field("ads_inter_allow_losegame", self.ads_inter_allow_losegame);
+        field("ads_inter_allow_wingame", self.ads_inter_allow_wingame);
+        field("ads_inter_allow_replay", self.ads_inter_allow_replay);
+        field("ads_inter_allow_offline", self.ads_inter_allow_offline);
+        field("adRequire_level", self.adRequire_level, DataSystem::AtLeast{0});
+        field("adRequire_showAdsTime", self.adRequire_showAdsTime, DataSystem::AtLeast{0});
+        field("adSetting_level_free", self.adSetting_level_free, DataSystem::AtLeast{0});
+        field("adSetting_play_free", self.adSetting_play_free, DataSystem::AtLeast{0});
+        field("adSetting_time_free", self.adSetting_time_free, DataSystem::AtLeast{1});
+        field("adSetting_level_adsrewarded", self.adSetting_level_adsrewarded, DataSystem::AtLeast{0});
+        field("adSetting_play_adsrewarded", self.adSetting_play_adsrewarded, DataSystem::AtLeast{0});
+        field("adSetting_time_adsrewarded", self.adSetting_time_adsrewarded, DataSystem::AtLeast{1});
+        field("adSetting_level_adsblock", self.adSetting_level_adsblock, DataSystem::AtLeast{0});
+        field("adSetting_play_adsblock", self.adSetting_play_adsblock, DataSystem::AtLeast{0});
+        field("adSetting_time_adsblock", self.adSetting_time_adsblock, DataSystem::AtLeast{1});
+        field("adSetting_level_iap", self.adSetting_level_iap, DataSystem::AtLeast{0});
+        field("adSetting_play_iap", self.adSetting_play_iap, DataSystem::AtLeast{0});
+        field("adSetting_time_iap", self.adSetting_time_iap, DataSystem::AtLeast{1});
+        field("adsOffline_icon_level", self.adsOffline_icon_level, DataSystem::AtLeast{0});
+        field("adsOffline_icon_change_count", self.adsOffline_icon_change_count, DataSystem::AtLeast{0});
+        field("adsOffline_icon_change_time", self.adsOffline_icon_change_time, DataSystem::AtLeast{1});
+        field("adsOffline_banner_change_time", self.adsOffline_banner_change_time, DataSystem::AtLeast{1});
+        field("adsOffline_inter_show_time", self.adsOffline_inter_show_time, DataSystem::AtLeast{1});
+        field("adsOffline_inter_change_count", self.adsOffline_inter_change_count, DataSystem::AtLeast{0});
+        field("adsOffline_inter_change_time", self.adsOffline_inter_change_time, DataSystem::AtLeast{1});
+        field("adsOffline_rewarded_change_count", self.adsOffline_rewarded_change_count,
+              DataSystem::AtLeast{0});
+        field("adsOffline_rewarded_change_time", self.adsOffline_rewarded_change_time,
+              DataSystem::AtLeast{1});
+        field("level_show_rate", self.level_show_rate, DataSystem::AtLeast{0});
+    }
     // Cloud values out of their range go back to lastGood's (logged): a pacing time of 0 would
     // allow an interstitial on every request.
     void KeepInRange(const GameRemoteData& lastGood);

@@ -103,7 +103,7 @@ void GameRemoteDataManager::OverrideExitingData(const std::string& rawData) {
     }
     JsonFieldReader r(json, JsonFieldReader::Mode::Lenient, fileName);
     const Record lastGood = *gameRemoteData;
-    gameRemoteData->ReadJson(r);
+    r.ReadRecord(*gameRemoteData);
     gameRemoteData->KeepInRange(lastGood);
 }
 
@@ -125,7 +125,7 @@ bool GameRemoteDataManager::CreateNewGameRemoteAdConfig(const std::string& rawDa
         }
         Row row;
         JsonFieldReader r(item, JsonFieldReader::Mode::Lenient, fileNameAdConfig, true);
-        row.ReadJson(r);
+        r.ReadRecord(row);
         // The same row of the list in use is the last good one; a new row falls back to its defaults.
         auto known = table_.find(row.id);
         row.KeepInRange(known != table_.end() ? known->second : Row());

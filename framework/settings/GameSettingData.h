@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "framework/security/safevalue/SafeBool.h"
 #include "framework/settings/audio/AudioSettingData.h"
 #include "framework/settings/graphic/GraphicSettingData.h"
@@ -102,8 +101,45 @@ class GameSettingData {
     std::string UserName() const { return userName; }
     void SetUserName(const std::string& value) { userName = value; }
 
-    void WriteJson(DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("game_Version", self.game_Version);
+        field("game_FirstOpenTime_Ticks", self.game_FirstOpenTime_Ticks);
+        field("game_LastOpenTime_Ticks", self.game_LastOpenTime_Ticks);
+        field("game_ActiveTime_Count", self.game_ActiveTime_Count);
+        field("game_ActiveTime_Seconds", self.game_ActiveTime_Seconds);
+        field("game_PlayLevel", self.game_PlayLevel);
+        field("audioSettingData", self.audioSettingData);
+        field("graphicSettingData", self.graphicSettingData);
+        field("isEnable_Vibration", self.isEnable_Vibration);
+        field("ads_PlayTime_Count", self.ads_PlayTime_Count);
+        field("ads_InterShowCount", self.ads_InterShowCount);
+        field("ads_RewardedShowCount", self.ads_RewardedShowCount);
+        field("ads_TotalRevenue", self.ads_TotalRevenue);
+        field("ads_TaichiTroas", self.ads_TaichiTroas);
+        field("ads_Enable", self.ads_Enable);
+        field("ads_RWEndLessCount", self.ads_RWEndLessCount);
+        field("ads_RWAddSlotCount", self.ads_RWAddSlotCount);
+        field("ads_RWPetItemCount", self.ads_RWPetItemCount);
+        field("ads_RWFreeCoinCount", self.ads_RWFreeCoinCount);
+        field("ads_RWGetItemCount", self.ads_RWGetItemCount);
+        field("ads_RWDailyChallengeCount", self.ads_RWDailyChallengeCount);
+        field("ads_RWThemeCount", self.ads_RWThemeCount);
+        field("ads_RWChestItemCount", self.ads_RWChestItemCount);
+        field("ads_RWReviveCount", self.ads_RWReviveCount);
+        field("ads_RWWinBonusCount", self.ads_RWWinBonusCount);
+        field("iap_PurchaseCount", self.iap_PurchaseCount);
+        field("user_Free", self.user_Free);
+        field("user_AdsRewarded", self.user_AdsRewarded);
+        field("user_AdsBlock", self.user_AdsBlock);
+        field("user_IAP", self.user_IAP);
+        field("type_user", self.type_user);
+        field("rate_Value", self.rate_Value);
+        field("user_Id", self.user_Id);
+        field("facebook_Id", self.facebook_Id);
+        field("displayName", self.displayName);
+        field("userName", self.userName);
+    }
 
   private:
     friend class GameSettingDataManager;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 // Level-chest progress inside the player record.
 class ChestData {
@@ -17,6 +16,9 @@ class ChestData {
     // The record held by the chest manager; none without one.
     static ChestData* Instance();
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("levelChest_Amount", self.levelChest_Amount);
+        field("levelChest_OpenCount", self.levelChest_OpenCount);
+    }
 };

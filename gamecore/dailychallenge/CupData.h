@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 // One trophy of a month: whether its prize was collected.
 class CupData {
@@ -10,6 +9,8 @@ class CupData {
 
     bool IsRewarded() const { return isRewarded; }
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const { w.Write("isRewarded", isRewarded); }
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r) { r.Read("isRewarded", isRewarded); }
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("isRewarded", self.isRewarded);
+    }
 };

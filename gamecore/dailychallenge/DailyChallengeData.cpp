@@ -6,11 +6,3 @@ DailyChallengeData* DailyChallengeData::Instance() {
     DailyChallengeManager* manager = DailyChallengeManager::Instance();
     return manager ? manager->DailyChallengeData() : nullptr;
 }
-
-void DailyChallengeData::WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const {
-    w.Write("isUnlock", isUnlock);
-}
-
-void DailyChallengeData::ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
-    r.Read("isUnlock", isUnlock);
-}

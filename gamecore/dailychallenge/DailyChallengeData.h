@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 // Whether the daily challenge is open to the player. The calendar itself lives in month records.
 class DailyChallengeData {
@@ -14,6 +13,8 @@ class DailyChallengeData {
     // The record held by the daily-challenge manager; none without one.
     static DailyChallengeData* Instance();
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("isUnlock", self.isUnlock);
+    }
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "gamecore/dailychallenge/DayStatus.h"
 
 // One calendar day of the daily challenge.
@@ -16,16 +15,11 @@ class DayData {
     int PlayCount() const { return playCount; }
     int WinCount() const { return winCount; }
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const {
-        w.Write("dayStatus", dayStatus);
-        w.Write("adsCount", adsCount);
-        w.Write("playCount", playCount);
-        w.Write("winCount", winCount);
-    }
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
-        r.Read("dayStatus", dayStatus);
-        r.Read("adsCount", adsCount);
-        r.Read("playCount", playCount);
-        r.Read("winCount", winCount);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("dayStatus", self.dayStatus);
+        field("adsCount", self.adsCount);
+        field("playCount", self.playCount);
+        field("winCount", self.winCount);
     }
 };

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "gamecore/dailychallenge/CupData.h"
 #include "gamecore/dailychallenge/DayData.h"
 
@@ -26,14 +25,10 @@ class MonthData {
     // The month record of the daily-challenge manager; none without one.
     static MonthData* Instance();
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const {
-        w.Write("dateTimeTicks", dateTimeTicks);
-        w.Write("dayDatas", dayDatas);
-        w.Write("cupDatas", cupDatas);
-    }
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r) {
-        r.Read("dateTimeTicks", dateTimeTicks);
-        r.Read("dayDatas", dayDatas);
-        r.Read("cupDatas", cupDatas);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("dateTimeTicks", self.dateTimeTicks);
+        field("dayDatas", self.dayDatas);
+        field("cupDatas", self.cupDatas);
     }
 };

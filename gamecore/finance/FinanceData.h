@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "gamecore/finance/FinanceElementData.h"
 
 // The currencies of the player record. An element is absent until the finance manager makes it;
@@ -36,6 +35,17 @@ class FinanceData {
     // The record held by the finance manager; none without one.
     static FinanceData* Instance();
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("version", self.version);
+        field("coin", self.coin);
+        field("gold", self.gold);
+        field("gem", self.gem);
+        field("ruby", self.ruby);
+        field("dinamond", self.dinamond);
+        field("cash", self.cash);
+        field("star", self.star);
+        field("star_Month", self.star_Month);
+        field("star_Tournament", self.star_Tournament);
+    }
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "framework/security/safevalue/SafeInt.h"
 #include "gamecore/finance/FinanceType.h"
 
@@ -23,6 +22,11 @@ class FinanceElementData {
     int DisplayValue() const { return displayValue; }
     void SetDisplayValue(int v) { displayValue = v; }
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("isInitialized", self.isInitialized);
+        field("type", self.type);
+        field("value", self.value);
+        field("displayValue", self.displayValue);
+    }
 };

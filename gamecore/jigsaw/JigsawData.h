@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 // Picture-puzzle progress inside the player record. The version is not saved.
 class JigsawData {
@@ -32,6 +31,13 @@ class JigsawData {
     // The record held by the picture-puzzle manager; none without one.
     static JigsawData* Instance();
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("totalPictureUnlock", self.totalPictureUnlock);
+        field("totalFragmentUnlockCount", self.totalFragmentUnlockCount);
+        field("currentPictureIndex", self.currentPictureIndex);
+        field("currentFragmentIndex", self.currentFragmentIndex);
+        field("selectPictureIndex", self.selectPictureIndex);
+        field("selectFragmentIndex", self.selectFragmentIndex);
+    }
 };

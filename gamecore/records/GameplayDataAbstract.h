@@ -44,8 +44,17 @@ class GameplayDataAbstract {
         return &gameplayLevelDatas[static_cast<std::size_t>(index)];
     }
 
-    void WriteJson(DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("levelIndex", self.levelIndex);
+        field("highestLevelIndex", self.highestLevelIndex);
+        field("fakeLevelIndex", self.fakeLevelIndex);
+        field("isCompletedAllLevel", self.isCompletedAllLevel);
+        field("isNewGameplay", self.isNewGameplay);
+        field("gameplayLevelDatas", self.gameplayLevelDatas);
+        field("winTimeCount", self.winTimeCount);
+        field("loseTimeCount", self.loseTimeCount);
+    }
 };
 
 }  // namespace MyManager::Gameplay

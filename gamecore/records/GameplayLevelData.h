@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "gamecore/records/GameplayLevelStatus.h"
 
 namespace MyManager::Gameplay {
@@ -21,8 +20,14 @@ class GameplayLevelData {
         if (static_cast<int>(value) > static_cast<int>(status)) status = value;
     }
 
-    void WriteJson(DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("status", self.status);
+        field("star", self.star);
+        field("percent", self.percent);
+        field("playTimeCount", self.playTimeCount);
+        field("winTimeCount", self.winTimeCount);
+    }
 };
 
 }  // namespace MyManager::Gameplay

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "gamecore/themes/ThemeTypeData.h"
 
 // Themes inside the player record: whether the feature is open, and the background and icon kinds.
@@ -21,6 +20,10 @@ class ThemeData {
     // The record held by the theme manager; none without one.
     static ThemeData* Instance();
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("isUnlock", self.isUnlock);
+        field("themeBGData", self.themeBGData);
+        field("themeIconData", self.themeIconData);
+    }
 };

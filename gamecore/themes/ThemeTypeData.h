@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "gamecore/themes/ThemeTypeElementData.h"
 
 // One kind of theme (backgrounds or tile icons): the theme in use, the one selected on the theme
@@ -23,6 +22,11 @@ class ThemeTypeData {
     void SetTotalAdsCount(int v) { totalAdsCount = v; }
     std::vector<ThemeTypeElementData>& ThemeTypeElementDatas() { return themeTypeElementDatas; }
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("currentTheme", self.currentTheme);
+        field("selectedTheme", self.selectedTheme);
+        field("totalAdsCount", self.totalAdsCount);
+        field("themeTypeElementDatas", self.themeTypeElementDatas);
+    }
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 // One theme of a kind: owned or not.
 class ThemeTypeElementData {
@@ -14,6 +13,9 @@ class ThemeTypeElementData {
     int AdsCount() const { return adsCount; }
     void SetAdsCount(int v) { adsCount = v; }
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("isUnlock", self.isUnlock);
+        field("adsCount", self.adsCount);
+    }
 };

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "framework/security/safevalue/SafeInt.h"
 
 // The rewarded-ad ladder inside the player record: claims in total, claims toward the long track
@@ -23,6 +22,10 @@ class UnlimitedRewardsData {
     // The record held by the unlimited-rewards manager; none without one.
     static UnlimitedRewardsData* Instance();
 
-    void WriteJson(MyManager::DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const MyManager::DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("totalAdsCount", self.totalAdsCount);
+        field("longAdsCount", self.longAdsCount);
+        field("longRewardsStatus", self.longRewardsStatus);
+    }
 };

@@ -131,7 +131,7 @@ IapAPI::Grant IapAPI::ProcessPurchase(const platform::store::Product& product) {
     ::GameManager::SaveGameDatas();
     // The record holding the grant and its transaction id must be on disk before the store hears of it.
     auto* records = GameCoreDataManager::Instance();
-    const bool saved = records && records->SaveData();
+    const bool saved = records && records->SaveDataNow();
 
     Report(id, Status::_succeed);
     using Analytics::USER_PROPERTIES;

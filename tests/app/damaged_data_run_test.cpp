@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/StopSignal.h"
 #include "engine/core/Files.h"
 #include "engine/core/JsonReader.h"
 #include "engine/core/PlayerPrefs.h"
@@ -48,6 +49,7 @@ class DamagedDataRunTest : public ::testing::Test {
         ASSERT_TRUE(core && core->gameplayData);
         core->gameplayData->LevelIndex(kPlayedLevel);
         ASSERT_TRUE(DataUtilities::SaveData("GameCoreData", *core));
+        ASSERT_TRUE(DataUtilities::Flush("GameCoreData"));
     }
     // The level the next run finds.
     int Level() const {
@@ -120,6 +122,33 @@ TEST_F(DamagedDataRunTest, AKilledRunLeavesBackupsAsNewAsItsFiles) {
         }
     }
     EXPECT_TRUE(DataUtilities::LoadData<GameCoreData>("GameCoreData").IsCompleted());
+}
+
+TEST_F(DamagedDataRunTest, ATerminatedRunQuitsAsAClosedWindowAndWritesEverythingFirst) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::remove(File("GameCoreData.data"));
+        GameProcess game(Headless(1000000));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(File("GameCoreData.data")) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        game.Signal(signal);
+        // An ordinary end, not a kill.
+        ASSERT_EQ(game.Wait(), 0);
+        const std::string log = Log();
+        const size_t stopped = log.rfind(StopSignal::kLogStopping);
+        ASSERT_NE(stopped, std::string::npos);
+        // The quit saved the player record again, and that save reached the disk.
+        EXPECT_GT(log.rfind(std::string(DataUtilities::kSaveCompleted) + "\nGameCoreData"), stopped);
+        Open();
+        for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig", "GameCoreData"}) {
+            SCOPED_TRACE(name);
+            // Every last save landed whole: the file is the very bytes of its backup.
+            const auto backup = Base64::Decode(engine::PlayerPrefs::GetString(std::string(name) + ".backup"));
+            ASSERT_TRUE(backup.has_value());
+            EXPECT_EQ(engine::Files::ReadAll(File(std::string(name) + ".data")).value_or(""), *backup);
+        }
+    }
 }
 
 TEST_F(DamagedDataRunTest, SavesThatFailAreToldAndAHeadlessRunExitsWithAFailure) {

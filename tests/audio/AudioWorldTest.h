@@ -24,7 +24,7 @@ class AudioWorldTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        device = engine::AudioDevice::Create(engine::AudioBackend::Null,
+        device = engine::AudioDevice::Create(Backend(),
                                              [this](const std::string& line) { deviceLog.push_back(line); });
         world->AddHook(engine::FramePhase::Input,
                        [this] { device->Update(engine::Time::unscaledDeltaTime()); });
@@ -38,6 +38,8 @@ class AudioWorldTest : public WorldTest {
         sound.reset();
         device.reset();
     }
+
+    virtual engine::AudioBackend Backend() const { return engine::AudioBackend::Null; }
 
     // A loaded clip of silence, exactly that long.
     as::SoundClipPtr MakeClip(const std::string& name, double seconds) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "audio_test_support.h"
 #include "engine/audio/AudioClipAsset.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSourceComponent.h"
@@ -16,38 +17,6 @@
 using namespace engine;
 
 namespace {
-
-PcmData Tone(double seconds) {
-    PcmData pcm;
-    pcm.channels = 1;
-    pcm.sampleRate = 8000;
-    pcm.samples.resize(static_cast<size_t>(seconds * pcm.sampleRate));
-    for (size_t i = 0; i < pcm.samples.size(); ++i)
-        pcm.samples[i] = static_cast<int16_t>(8000 * std::sin(i * 0.1));
-    return pcm;
-}
-
-// A 16-bit mono WAV file of that many seconds.
-void WriteWav(const std::string& path, double seconds) {
-    PcmData pcm = Tone(seconds);
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    uint32_t bytes = static_cast<uint32_t>(pcm.samples.size() * 2);
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    out.write(reinterpret_cast<const char*>(pcm.samples.data()), bytes);
-}
 
 class AudioComponentsTest : public WorldTest {
   protected:
@@ -69,7 +38,7 @@ class AudioComponentsTest : public WorldTest {
 }  // namespace
 
 TEST_F(AudioComponentsTest, PlaysToTheEndOfTheClipOnTheNullDevice) {
-    source->clip = AudioClipAsset::FromPcm("tone", Tone(0.5));
+    source->clip = AudioClipAsset::FromPcm("tone", SineTone(0.5));
     ASSERT_TRUE(source->clip->isLoaded());
     EXPECT_NEAR(source->clip->length(), 0.5f, 1e-4);
     source->Play();
@@ -87,7 +56,7 @@ TEST_F(AudioComponentsTest, PlaysToTheEndOfTheClipOnTheNullDevice) {
 }
 
 TEST_F(AudioComponentsTest, DelayedPlayPauseAndTheListenerPause) {
-    source->clip = AudioClipAsset::FromPcm("tone", Tone(1.0));
+    source->clip = AudioClipAsset::FromPcm("tone", SineTone(1.0));
     source->PlayDelayed(0.5f);
     EXPECT_TRUE(source->isPlaying());  // the delay counts as playing
     Seconds(0.25);
@@ -118,7 +87,7 @@ TEST_F(AudioComponentsTest, DelayedPlayPauseAndTheListenerPause) {
 }
 
 TEST_F(AudioComponentsTest, DisablingTheSourceStopsItAndADisabledSourceWillNotPlay) {
-    source->clip = AudioClipAsset::FromPcm("tone", Tone(1.0));
+    source->clip = AudioClipAsset::FromPcm("tone", SineTone(1.0));
     source->Play();
     source->SetEnabled(false);
     EXPECT_FALSE(source->isPlaying());
@@ -178,7 +147,7 @@ TEST_F(AudioComponentsTest, SourcesPlayThroughTheDevicesMixerGroups) {
     ASSERT_TRUE(mixer.GetFloat("SFX_Volume", db));
     EXPECT_FLOAT_EQ(db, -6);
 
-    source->clip = AudioClipAsset::FromPcm("tone", Tone(1));
+    source->clip = AudioClipAsset::FromPcm("tone", SineTone(1));
     source->outputAudioMixerGroup = sfx;
     source->volume = 0.5f;
     source->Play();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -113,6 +114,12 @@ TEST_P(WavSamples, ConvertToSigned16Bit) {
     EXPECT_EQ(pcm.channels, c.spec.channels);
     EXPECT_EQ(pcm.sampleRate, static_cast<int>(c.spec.rate));
     EXPECT_EQ(pcm.samples, c.expected);
+    // The header alone tells the same shape and length.
+    SoundInfo info;
+    ASSERT_TRUE(AudioDecoder::Probe(MakeWav(c.spec), info, error)) << error;
+    EXPECT_EQ(info.channels, pcm.channels);
+    EXPECT_EQ(info.sampleRate, pcm.sampleRate);
+    EXPECT_EQ(info.frames, pcm.Frames());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,6 +175,10 @@ TEST(WavDecoder, DamagedOrUnsupportedFilesAreRefusedWithAReason) {
         std::string error;
         EXPECT_FALSE(AudioDecoder::DecodeWav(bad.bytes, pcm, error)) << bad.name;
         EXPECT_FALSE(error.empty()) << bad.name;
+        SoundInfo info;
+        error.clear();
+        EXPECT_FALSE(AudioDecoder::Probe(bad.bytes, info, error)) << bad.name;
+        EXPECT_FALSE(error.empty()) << bad.name;
     }
 }
 
@@ -187,6 +198,11 @@ TEST(OggDecoder, FixturesDecodeToTheirLengthAndChannels) {
         EXPECT_EQ(pcm.channels, row.channels);
         EXPECT_EQ(pcm.sampleRate, row.rate);
         EXPECT_NEAR(pcm.Length(), row.seconds, 0.01) << row.file;
+        SoundInfo info;
+        ASSERT_TRUE(AudioDecoder::Probe(bytes, info, error)) << row.file << ": " << error;
+        EXPECT_EQ(info.channels, row.channels);
+        EXPECT_EQ(info.sampleRate, row.rate);
+        EXPECT_EQ(info.frames, pcm.Frames()) << row.file;
         int16_t peak = 0;
         for (int16_t s : pcm.samples)
             peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(s)));
@@ -222,10 +238,80 @@ TEST(OggDecoder, DamagedStreamsNeverCrash) {
     }
 }
 
+TEST(OggProbe, EveryGameSoundProbesToItsDecodedLength) {
+    size_t files = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(ZORVIK_ASSETS_DIR) + "/sounds")) {
+        if (entry.path().extension() != ".ogg") continue;
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+        PcmData pcm;
+        SoundInfo info;
+        std::string error;
+        ASSERT_TRUE(AudioDecoder::Decode(bytes, pcm, error)) << entry.path() << ": " << error;
+        ASSERT_TRUE(AudioDecoder::Probe(bytes, info, error)) << entry.path() << ": " << error;
+        EXPECT_EQ(info.channels, pcm.channels) << entry.path();
+        EXPECT_EQ(info.sampleRate, pcm.sampleRate) << entry.path();
+        EXPECT_EQ(info.frames, pcm.Frames()) << entry.path();
+    }
+    EXPECT_GT(files, 0u);
+}
+
+TEST(OggProbe, DamagedHeadersAreRefusedWithAReason) {
+    const std::vector<uint8_t> good = ReadFixture("tone_mono.ogg");
+    ASSERT_GT(good.size(), 1000u);
+    // The identification header sits right after the first page's 27-byte header and 1-byte table.
+    constexpr size_t kId = 28;
+    auto patched = [&good](size_t at, uint8_t value) {
+        std::vector<uint8_t> bytes = good;
+        bytes[at] = value;
+        return bytes;
+    };
+    auto withGranule = [&good](uint64_t granule) {
+        std::vector<uint8_t> bytes = good;
+        size_t last = bytes.size() - 27;
+        while (last > 0 && std::memcmp(bytes.data() + last, "OggS", 4) != 0)
+            --last;
+        for (int i = 0; i < 8; ++i)
+            bytes[last + 6 + i] = static_cast<uint8_t>(granule >> (8 * i));
+        return bytes;
+    };
+    struct Bad {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const Bad cases[] = {
+        {"capture_only", {'O', 'g', 'g', 'S'}},
+        {"first_page_cut", std::vector<uint8_t>(good.begin(), good.begin() + 40)},
+        {"not_first_page", patched(5, 0)},
+        {"not_vorbis", patched(kId + 1, 'V')},
+        {"six_channels", patched(kId + 11, 6)},
+        {"zero_rate",
+         [&] {
+             std::vector<uint8_t> bytes = good;
+             std::memset(bytes.data() + kId + 12, 0, 4);
+             return bytes;
+         }()},
+        {"headers_only", withGranule(0)},
+        {"hours_long", withGranule(uint64_t{1} << 40)},
+    };
+    for (const Bad& bad : cases) {
+        SoundInfo info;
+        std::string error;
+        EXPECT_FALSE(AudioDecoder::Probe(bad.bytes, info, error)) << bad.name;
+        EXPECT_FALSE(error.empty()) << bad.name;
+    }
+}
+
 TEST(AudioDecoder, UnknownFormatsAreRefused) {
     PcmData pcm;
     std::string error;
     const std::vector<uint8_t> mp3{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0};
     EXPECT_FALSE(AudioDecoder::Decode(mp3, pcm, error));
+    EXPECT_EQ(error, "not a WAV or Ogg Vorbis file");
+    SoundInfo info;
+    EXPECT_FALSE(AudioDecoder::Probe(mp3, info, error));
     EXPECT_EQ(error, "not a WAV or Ogg Vorbis file");
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioDevice.h"
 
 using namespace engine;
@@ -271,6 +276,38 @@ TEST(NullAudioClips, FilesLoadUnloadAndReload) {
     EXPECT_EQ(named->State(), AudioClipState::Unloaded);
     EXPECT_TRUE(device->LoadClipData(*named));
     EXPECT_TRUE(log.empty());
+}
+
+TEST(NullAudioClips, FilesAreReadForTheirHeadersOnly) {
+    // A file whose codebooks are scribbled over cannot be decoded, yet its headers are sound.
+    std::ifstream in(ZORVIK_TEST_SOURCE_DIR "/engine/data/tone_mono.ogg", std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto setup = std::search(bytes.begin() + 4, bytes.end(), std::begin("OggS"), std::end("OggS") - 1);
+    ASSERT_NE(setup, bytes.end());
+    for (auto it = setup + 200; it != setup + 1200 && it != bytes.end(); ++it)
+        *it ^= 0x5A;
+    PcmData pcm;
+    std::string error;
+    ASSERT_FALSE(AudioDecoder::Decode(bytes, pcm, error)) << "the fixture must defeat a decode";
+    const std::string path = ::testing::TempDir() + "zorvik_codebooks_scribbled.ogg";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    std::vector<std::string> log;
+    auto device = AudioDevice::Create(AudioBackend::Null, [&](const std::string& l) { log.push_back(l); });
+    auto clip = device->LoadClip(path, false);
+    device->LoadClipDataInBackground(clip);
+    ASSERT_TRUE(clip->IsLoaded()) << "read at once, there is no decode to wait for";
+    EXPECT_NEAR(clip->Length(), 0.25, 0.01);
+    auto source = device->CreateSource();
+    source->SetClip(clip);
+    source->Play();
+    device->Update(0.2);
+    EXPECT_TRUE(source->IsPlaying());
+    device->Update(0.1);
+    EXPECT_FALSE(source->IsPlaying()) << "ends with the length its header gives";
+    EXPECT_TRUE(log.empty());
+    std::filesystem::remove(path);
 }
 
 TEST(NullAudioClips, ABadFileGivesAFailedClipAndOneLogLine) {

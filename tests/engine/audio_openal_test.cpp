@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "audio_test_support.h"
 #include "engine/audio/AudioDevice.h"
 
 using namespace engine;
@@ -11,6 +16,17 @@ using namespace engine;
 // The real backend runs on OpenAL Soft's silent output here (test main sets it), so it
 // never touches a sound card.
 namespace {
+
+const std::string kMono = ZORVIK_TEST_SOURCE_DIR "/engine/data/tone_mono.ogg";
+const std::string kStereo = ZORVIK_TEST_SOURCE_DIR "/engine/data/tone_stereo.ogg";
+
+// Device updates until the clip leaves Loading; the decode thread gets a few seconds at most.
+void UpdateUntilSettled(AudioDevice& device, const AudioClip& clip) {
+    for (int i = 0; i < 500 && clip.State() == AudioClipState::Loading; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        device.Update(0.01);
+    }
+}
 
 PcmData Tone(double seconds) {
     PcmData pcm;
@@ -132,4 +148,94 @@ TEST_F(OpenAlTest, SourcesAndClipsMayOutliveTheDevice) {
     EXPECT_FALSE(source->IsPlaying());
     source.reset();
     clip.reset();  // the last holder closes OpenAL (the sanitizer build checks the order)
+}
+
+TEST_F(OpenAlTest, BackgroundLoadsArriveAtADeviceUpdate) {
+    auto clip = device->LoadClip(kStereo, false);
+    device->LoadClipDataInBackground(clip);
+    EXPECT_EQ(clip->State(), AudioClipState::Loading);
+    auto source = device->CreateSource();
+    source->SetClip(clip);
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying()) << "a source never plays half a load";
+    UpdateUntilSettled(*device, *clip);
+    ASSERT_TRUE(clip->IsLoaded());
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_NEAR(clip->Length(), 0.5, 0.01);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(OpenAlTest, LoadClipDataFinishesABackgroundLoadAtOnce) {
+    // Behind a queue of others, the one asked for is decoded at once (or waited for).
+    std::vector<std::shared_ptr<AudioClip>> queue;
+    for (int i = 0; i < 12; ++i) {
+        queue.push_back(device->LoadClip(i % 2 ? kMono : kStereo, false));
+        device->LoadClipDataInBackground(queue.back());
+    }
+    AudioClip& last = *queue.back();
+    ASSERT_TRUE(device->LoadClipData(last));
+    EXPECT_TRUE(last.IsLoaded());
+    EXPECT_NEAR(last.Length(), 0.25, 0.01);
+    for (const auto& clip : queue) {
+        UpdateUntilSettled(*device, *clip);
+        EXPECT_TRUE(clip->IsLoaded());
+    }
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST_F(OpenAlTest, UnloadedDroppedAndOrphanedLoadsEndQuietly) {
+    auto unloaded = device->LoadClip(kStereo, false);
+    auto dropped = device->LoadClip(kStereo, false);
+    auto kept = device->LoadClip(kMono, false);
+    for (const auto& clip : {unloaded, dropped, kept})
+        device->LoadClipDataInBackground(clip);
+    device->UnloadClipData(*unloaded);
+    EXPECT_EQ(unloaded->State(), AudioClipState::Unloaded);
+    dropped.reset();
+    UpdateUntilSettled(*device, *kept);
+    EXPECT_TRUE(kept->IsLoaded());
+    device->Update(0.01);
+    EXPECT_EQ(unloaded->State(), AudioClipState::Unloaded) << "an unloaded clip stays unloaded";
+
+    // A device that goes while a load runs leaves its clip unloaded, not loading for ever.
+    auto orphan = device->LoadClip(kStereo, false);
+    device->LoadClipDataInBackground(orphan);
+    device.reset();
+    EXPECT_EQ(orphan->State(), AudioClipState::Unloaded);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(OpenAlTest, ADamagedFileFailsInTheBackgroundWithOneLogLine) {
+    const std::string path = ::testing::TempDir() + "zorvik_not_a_sound.ogg";
+    std::ofstream(path) << "OggS but nothing after";
+    auto clip = device->LoadClip(path, false);
+    device->LoadClipDataInBackground(clip);
+    UpdateUntilSettled(*device, *clip);
+    EXPECT_EQ(clip->State(), AudioClipState::Failed);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind(AudioDevice::kLogClipFailed, 0), 0u) << log[0];
+    // Asked again, it is tried again.
+    device->LoadClipDataInBackground(clip);
+    EXPECT_FALSE(device->LoadClipData(*clip));
+    EXPECT_EQ(log.size(), 2u);
+    std::filesystem::remove(path);
+}
+
+TEST_F(OpenAlTest, OnlyLongClipsDecodeInTheBackgroundShortOnesAtTheirFirstLoad) {
+    const std::string longFile = ::testing::TempDir() + "zorvik_long.wav";
+    WriteWav(longFile, AudioDevice::kBackgroundDecodeFromSeconds + 1);
+    auto music = device->LoadClip(longFile, false);
+    auto tap = device->LoadClip(kMono, false);
+    device->PrepareClipData(music);
+    device->PrepareClipData(tap);
+    EXPECT_EQ(music->State(), AudioClipState::Loading);
+    EXPECT_EQ(tap->State(), AudioClipState::Unloaded);
+    EXPECT_NEAR(tap->Length(), 0.25, 0.01) << "its header is read, so its length is known";
+    ASSERT_TRUE(device->LoadClipData(*tap));
+    ASSERT_TRUE(device->LoadClipData(*music));
+    EXPECT_NEAR(music->Length(), AudioDevice::kBackgroundDecodeFromSeconds + 1, 1e-9);
+    EXPECT_TRUE(log.empty()) << log.front();
+    std::filesystem::remove(longFile);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "framework/AppObjectBuilder.h"
 #include "framework/app/GameManager.h"
+#include "framework/data/DataUtilities.h"
 #include "framework/remote/GameRemoteDataManager.h"
 #include "framework/remote/GameRemoteManager.h"
 #include "framework/settings/GameSettingData.h"
@@ -61,10 +62,13 @@ class AppManagerTest : public WorldTest {
     }
     std::string Record(const char* name) const { return dataDir + "/" + name + ".data"; }
     void RemoveRecords() {
+        MyManager::DataSystem::DataUtilities::Flush();
         for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig"})
             std::filesystem::remove(Record(name));
     }
     bool AllRecordsSaved() const {
+        // Saves are written off the frame; what was handed over lands first.
+        MyManager::DataSystem::DataUtilities::Flush();
         for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig"})
             if (!std::filesystem::exists(Record(name))) return false;
         return true;

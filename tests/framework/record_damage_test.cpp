@@ -26,8 +26,10 @@ namespace fs = std::filesystem;
 namespace {
 struct Wallet {
     int32_t coins = 0;
-    void WriteJson(JsonFieldWriter& w) const { w.Write("coins", coins); }
-    void ReadJson(const JsonFieldReader& r) { r.Read("coins", coins); }
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("coins", self.coins);
+    }
 };
 
 // Progress as the player record keeps it: a level, and a nested record made by the constructor.
@@ -36,15 +38,11 @@ struct Progress {
     std::string name = "new";
     std::unique_ptr<Wallet> wallet = std::make_unique<Wallet>();
 
-    void WriteJson(JsonFieldWriter& w) const {
-        w.Write("level", level);
-        w.Write("name", name);
-        w.Write("wallet", wallet);
-    }
-    void ReadJson(const JsonFieldReader& r) {
-        r.Read("level", level);
-        r.Read("name", name);
-        r.Read("wallet", wallet);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("level", self.level);
+        field("name", self.name);
+        field("wallet", self.wallet);
     }
 };
 
@@ -64,6 +62,7 @@ class RecordDamageTest : public WorldTest {
         platform::toast::PlatformToast::SetPresenter(
             [this](const std::string& text) { toasts.push_back(text); });
         ASSERT_TRUE(DataUtilities::SaveData("Progress", Played()));
+        ASSERT_TRUE(DataUtilities::Flush("Progress"));
         good = FileBytes();
     }
     void TearDown() override {
@@ -170,11 +169,12 @@ TEST_F(RecordDamageTest, WhenNeitherIsSoundTheFileIsKeptAsideAndThePlayerToldOnc
     EXPECT_TRUE(DataHealth::RecordLost());
 }
 
-TEST_F(RecordDamageTest, EachSaveLeavesItsBackupAndCheckOnDiskAtOnce) {
+TEST_F(RecordDamageTest, EachSaveWritesItsBackupAndCheckToDiskWithTheFile) {
     Progress later = Played();
     later.level = 13;
     ASSERT_TRUE(DataUtilities::SaveData("Progress", later));
-    // No flush of the store: read it as a killed run's successor would.
+    ASSERT_TRUE(DataUtilities::Flush("Progress"));
+    // No save of the store by anyone else: read it as a killed run's successor would.
     const auto onDisk =
         engine::JsonReader::Parse(engine::Files::ReadAll(engine::PlayerPrefs::FilePath()).value_or(""));
     ASSERT_TRUE(onDisk.is_object());
@@ -206,8 +206,11 @@ TEST_F(RecordDamageTest, AFailedSaveTellsThePlayerOnceAndKeepsTheBackup) {
     Progress later = Played();
     later.level = 14;
     engine::LogCapture log;
-    EXPECT_FALSE(DataUtilities::SaveData("Progress", later));
-    EXPECT_FALSE(DataUtilities::SaveData("Progress", later));
+    // Handed to the writer, which finds it cannot write; the main thread hears of it.
+    EXPECT_TRUE(DataUtilities::SaveData("Progress", later));
+    EXPECT_FALSE(DataUtilities::Flush("Progress"));
+    EXPECT_TRUE(DataUtilities::SaveData("Progress", later));
+    EXPECT_FALSE(DataUtilities::Flush("Progress"));
     EXPECT_TRUE(DataHealth::SaveFailed());
     EXPECT_EQ(toasts, std::vector<std::string>{DataHealth::kToastCannotSave});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, DataHealth::kLogSaveFailed));

@@ -28,23 +28,15 @@ struct SampleRecord {
     bool flag = true;
     std::vector<int32_t> table;
 
-    void WriteJson(JsonFieldWriter& w) const {
-        w.Write("name", name);
-        w.Write("count", count);
-        w.Write("ticks", ticks);
-        w.Write("seconds", seconds);
-        w.Write("rate", rate);
-        w.Write("flag", flag);
-        w.Write("table", table);
-    }
-    void ReadJson(const JsonFieldReader& r) {
-        r.Read("name", name);
-        r.Read("count", count);
-        r.Read("ticks", ticks);
-        r.Read("seconds", seconds);
-        r.Read("rate", rate);
-        r.Read("flag", flag);
-        r.Read("table", table);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("name", self.name);
+        field("count", self.count);
+        field("ticks", self.ticks);
+        field("seconds", self.seconds);
+        field("rate", self.rate);
+        field("flag", self.flag);
+        field("table", self.table);
     }
 };
 
@@ -114,6 +106,7 @@ TEST(Base64Test, StandardAlphabetWithPaddingAndStrictDecoding) {
 TEST_F(RecordPersistenceTest, RoundTripThroughFileAndBackupKeepsOrderAndExactTicks) {
     SampleRecord saved = Filled();
     ASSERT_TRUE(DataUtilities::SaveData("Sample", saved));
+    ASSERT_TRUE(DataUtilities::Flush("Sample"));
 
     std::string bytes = FileBytes();
     std::string json = DeflateCompression::InflateBytes(bytes);
@@ -141,6 +134,7 @@ TEST_F(RecordPersistenceTest, RoundTripThroughFileAndBackupKeepsOrderAndExactTic
 TEST_F(RecordPersistenceTest, DamagedFilesFallBackToTheBackup) {
     SampleRecord saved = Filled();
     ASSERT_TRUE(DataUtilities::SaveData("Sample", saved));
+    ASSERT_TRUE(DataUtilities::Flush("Sample"));
     const std::string good = FileBytes();
     std::string badJson = DeflateCompression::DeflateBytes(R"({"name":"x","count":"seven"})");
     std::string notJson = DeflateCompression::DeflateBytes("{\"name\":");
@@ -163,6 +157,7 @@ TEST_F(RecordPersistenceTest, DamagedFilesFallBackToTheBackup) {
         for (bool checkKept : {true, false}) {
             SCOPED_TRACE(checkKept ? "check kept" : "no check");
             ASSERT_TRUE(DataUtilities::SaveData("Sample", saved));
+            ASSERT_TRUE(DataUtilities::Flush("Sample"));
             if (!checkKept)
                 engine::PlayerPrefs::DeleteKey(std::string("Sample") + DataUtilities::kChecksumSuffix);
             WriteFile(c.bytes);
@@ -179,6 +174,7 @@ TEST_F(RecordPersistenceTest, DamagedFilesFallBackToTheBackup) {
 
 TEST_F(RecordPersistenceTest, DamagedBackupOrNoBackupGivesAnError) {
     ASSERT_TRUE(DataUtilities::SaveData("Sample", Filled()));
+    ASSERT_TRUE(DataUtilities::Flush("Sample"));
     engine::Files::Remove(FilePath());
     for (const char* backup : {"%%%not base64%%%", "AAAA", ""}) {
         SCOPED_TRACE(backup);
@@ -199,6 +195,7 @@ TEST_F(RecordPersistenceTest, DamagedBackupOrNoBackupGivesAnError) {
 TEST_F(RecordPersistenceTest, CrashBeforeRenameLosesNothing) {
     SampleRecord first = Filled();
     ASSERT_TRUE(DataUtilities::SaveData("Sample", first));
+    ASSERT_TRUE(DataUtilities::Flush("Sample"));
     // A save that died after writing its temp file and before the rename leaves a torn temp file.
     ASSERT_TRUE(engine::Files::WriteAtomic(FilePath() + ".tmp", "\x01\x02 torn"));
     auto loaded = DataUtilities::LoadData<SampleRecord>("Sample");
@@ -209,6 +206,7 @@ TEST_F(RecordPersistenceTest, CrashBeforeRenameLosesNothing) {
     SampleRecord second = first;
     second.count = 99;
     ASSERT_TRUE(DataUtilities::SaveData("Sample", second));
+    ASSERT_TRUE(DataUtilities::Flush("Sample"));
     EXPECT_EQ(DataUtilities::LoadData<SampleRecord>("Sample").Data()->count, 99);
     EXPECT_EQ(engine::PlayerPrefs::GetString("Sample.backup"), Base64::Encode(FileBytes()));
 }

@@ -28,6 +28,7 @@ class RecordsRoundTripTest : public WorldTest {
         SCOPED_TRACE(name);
         const std::string json = DataUtilities::ToJsonText(record);
         ASSERT_TRUE(DataUtilities::SaveData(name, record));
+        ASSERT_TRUE(DataUtilities::Flush(name));
         const std::string path = dataDir + "/" + name + ".data";
         const std::string bytes = engine::Files::ReadAll(path).value_or("");
         EXPECT_EQ(DeflateCompression::InflateBytes(bytes), json);

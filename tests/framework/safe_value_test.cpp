@@ -17,13 +17,10 @@ namespace {
 struct Holder {
     SafeInt coins;
     SafeBool flag;
-    void WriteJson(JsonFieldWriter& w) const {
-        w.Write("coins", coins);
-        w.Write("flag", flag);
-    }
-    void ReadJson(const JsonFieldReader& r) {
-        r.Read("coins", coins);
-        r.Read("flag", flag);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("coins", self.coins);
+        field("flag", self.flag);
     }
 };
 }  // namespace

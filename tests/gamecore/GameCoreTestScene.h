@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "gamecore/GameCoreAPI.h"
 #include "gamecore/GameCoreDataManager.h"
@@ -104,6 +105,7 @@ class GameCoreTest : public AnalyticsTest {
     void FreshInstall() {
         world.reset();
         world = std::make_unique<engine::World>();
+        engine::Files::FlushWrites();
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine::PlayerPrefs::Load();

@@ -80,10 +80,12 @@ class DailyChallengeTest : public GameCoreTest {
         return result.IsCompleted() ? result.TakeData() : nullptr;
     }
     static bool FileExists(DateTime month) {
+        DataUtilities::Flush();
         return std::filesystem::exists(DataUtilities::folder() + DailyChallengeManager::GetFileName(month) +
                                        DataUtilities::fileExtension);
     }
     static void RemoveFile(DateTime month) {
+        DataUtilities::Flush();
         std::filesystem::remove(DataUtilities::folder() + DailyChallengeManager::GetFileName(month) +
                                 DataUtilities::fileExtension);
     }
@@ -287,6 +289,7 @@ TEST_F(DailyChallengeTest, DamagedMonthRecordsAreRepairedKeepingCollectedTrophie
     EXPECT_EQ(tmp->cupDatas.size(), 5u);
 
     // An unreadable record file gives a fresh month, written at once.
+    DataUtilities::Flush();
     std::ofstream(DataUtilities::folder() + DailyChallengeManager::GetFileName(D(2025, 12, 1)) + ".data")
         << "junk";
     engine::PlayerPrefs::DeleteKey(DailyChallengeManager::GetFileName(D(2026, 1, 1)) + ".backup");

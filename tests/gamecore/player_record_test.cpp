@@ -27,6 +27,7 @@ class PlayerRecordTest : public GameCoreTest {
     std::string BackupKey() { return "GameCoreData.backup"; }
     // The JSON text the file holds.
     nlohmann::ordered_json SavedJson() {
+        DataUtilities::Flush();
         std::string bytes = engine::Files::ReadAll(FilePath()).value_or("");
         return nlohmann::ordered_json::parse(DeflateCompression::InflateBytes(bytes));
     }
@@ -100,6 +101,7 @@ TEST_F(PlayerRecordTest, FirstRunMakesThreeOfEachBoosterNoSubRecordsAndSavesAtOn
     EXPECT_EQ(core.gameplayData, nullptr);
     EXPECT_EQ(core.financeData, nullptr);
     EXPECT_EQ(core.chestData, nullptr);
+    DataUtilities::Flush();
     ASSERT_TRUE(engine::Files::Exists(FilePath()));
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(BackupKey()));
     EXPECT_EQ(Keys(SavedJson()), (std::vector<std::string>{"undoAmount", "hintAmount", "shuffleAmount"}));
@@ -206,7 +208,7 @@ TEST_F(PlayerRecordTest, EveryFieldRoundTripsThroughTheFileInTheSavedKeyOrder) {
 TEST_F(PlayerRecordTest, DamagedFileFallsBackToTheBackup) {
     StartCore();
     GameCoreAPI::IncreaseFinance(FinanceType::Coin, 77);
-    ASSERT_TRUE(dataManager->SaveData());
+    ASSERT_TRUE(dataManager->SaveDataNow());
     ASSERT_TRUE(engine::Files::WriteAtomic(FilePath(), std::string("\x13\x37 not deflate at all", 21)));
 
     Restart();
@@ -216,7 +218,7 @@ TEST_F(PlayerRecordTest, DamagedFileFallsBackToTheBackup) {
 TEST_F(PlayerRecordTest, DamagedFileAndBackupGiveADefaultRecordThatIsSaved) {
     StartCore();
     GameCoreAPI::IncreaseFinance(FinanceType::Coin, 77);
-    ASSERT_TRUE(dataManager->SaveData());
+    ASSERT_TRUE(dataManager->SaveDataNow());
     // A record of the wrong shape inside a valid stream, and a backup that is not Base64.
     ASSERT_TRUE(engine::Files::WriteAtomic(FilePath(),
                                            DeflateCompression::DeflateBytes("{\"undoAmount\":\"many\"}")));
@@ -263,6 +265,7 @@ TEST_F(PlayerRecordTest, SavesAreRefusedBeforeTheRecordIsLoaded) {
     Frames(1);
     GameManager::OnSaveGameDatas.Invoke();
     EXPECT_FALSE(dataManager->SaveData());
+    DataUtilities::Flush();
     EXPECT_FALSE(engine::Files::Exists(FilePath()));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/data/DataUtilities.h"
 #include "framework/remote/GameRemoteData.h"
 #include "framework/settings/GameSettingData.h"
 #include "gamecore/GameCoreData.h"
@@ -64,6 +65,7 @@ TEST_F(MainFlowLevelTest, StartUpWaitsForTheApplicationThenStartsTheGameInOrder)
     EXPECT_TRUE(atHome.uiStarted);
     EXPECT_FALSE(atHome.flowInitialised) << "the flow is marked initialised after the home screen opens";
     EXPECT_EQ(Top(), home);
+    MyManager::DataSystem::DataUtilities::Flush();
     EXPECT_TRUE(std::filesystem::exists(CoreRecord()));
     EXPECT_EQ(GameSettingData::Game_PlayLevel(), 1) << "a fresh record plays level 1";
     EXPECT_FALSE(Events("fs_total_session_1").empty());
@@ -82,6 +84,7 @@ TEST_F(MainFlowLevelTest, ALevelPlayedThroughTheFlowToAWinRecordsAndShowsTheWinS
     EXPECT_EQ(main->LevelIndex(), 0);
     EXPECT_EQ(main->FakeLevelIndex(), 0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    MyManager::DataSystem::DataUtilities::Flush();
     std::filesystem::remove(CoreRecord());
 
     for (size_t i = 0; i < 3; ++i)
@@ -98,6 +101,7 @@ TEST_F(MainFlowLevelTest, ALevelPlayedThroughTheFlowToAWinRecordsAndShowsTheWinS
     EXPECT_EQ(Progress().HighestLevelIndex(), 1);
     EXPECT_EQ(GameSettingData::Game_PlayLevel(), Progress().fakeLevelIndex + 1);
     EXPECT_EQ(ChestData::Instance()->levelChest_Amount, 1);
+    MyManager::DataSystem::DataUtilities::Flush();
     EXPECT_TRUE(std::filesystem::exists(CoreRecord())) << "the end of a level saves the player record";
 
     auto levels = Events("level_status");

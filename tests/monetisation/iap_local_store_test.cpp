@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "framework/data/DataUtilities.h"
 #include "monetisation/IapTestWorld.h"
 #include "platform/ads/LocalAdCard.h"
 #include "platform/store/LocalStoreLedger.h"
@@ -67,6 +68,8 @@ class IapLocalStoreTest : public IapTest {
                 world->DestroyImmediate(go);
         platform::store::StoreSdk::Install(nullptr);
         Frames(1);
+        // What the run saved is on disk, as at every end of the program.
+        MyManager::DataSystem::DataUtilities::Flush();
     }
     static size_t Pending() {
         LocalStoreLedger l;

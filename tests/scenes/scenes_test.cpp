@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "framework/app/GameLoader.h"
 #include "framework/app/GameManager.h"
+#include "framework/data/DataUtilities.h"
 #include "framework/remote/GameRemoteDataManager.h"
 #include "framework/settings/GameSettingDataManager.h"
 #include "gamecore/GameCoreDataManager.h"
@@ -73,6 +74,7 @@ TEST_F(ScenesTest, TheLoadingSceneLeadsToTheStartedMainSceneWithTheHomeScreenOpe
     auto* home = UiManager::AsPanel(ui->GetPanelAs<GameFlows::Main::IUiMainPanel>());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(ui->GetCurrentActivityPanel(), home);
+    MyManager::DataSystem::DataUtilities::Flush();
     for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig", "GameCoreData"})
         EXPECT_TRUE(std::filesystem::exists(Record(name))) << name;
     EXPECT_FALSE(log.Contains(engine::LogLevel::Exception, ""));
@@ -81,10 +83,13 @@ TEST_F(ScenesTest, TheLoadingSceneLeadsToTheStartedMainSceneWithTheHomeScreenOpe
 TEST_F(ScenesTest, ClosingTheWindowSavesThePlayerRecord) {
     Seconds(6);
     ASSERT_TRUE(MainManager::Instance() && MainManager::Instance()->IsInitialized());
+    MyManager::DataSystem::DataUtilities::Flush();
     for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig", "GameCoreData"})
         std::filesystem::remove(Record(name));
     world->SetFocus(false);
     world->Quit();
+    // Written off the frame; the program waits for them before it ends.
+    MyManager::DataSystem::DataUtilities::Flush();
     for (const char* name : {"GameSettingData", "GameRemoteData", "GameRemoteAdConfig", "GameCoreData"})
         EXPECT_TRUE(std::filesystem::exists(Record(name))) << name;
 }

@@ -61,6 +61,7 @@ class GameProcess {
         return WEXITSTATUS(status);
     }
     void Kill() { ::kill(pid_, SIGKILL); }
+    void Signal(int signal) { ::kill(pid_, signal); }
 
     static int Run(const std::vector<std::string>& args, const std::string& stderrPath = "") {
         GameProcess game(args, stderrPath);

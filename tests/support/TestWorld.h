@@ -30,6 +30,8 @@ class WorldTest : public ::testing::Test {
     }
     void TearDown() override {
         world.reset();
+        // Saves still on their way to this folder land before it goes.
+        engine::Files::FlushWrites();
         std::filesystem::remove_all(dataDir);
     }
     void Frames(int n, double dt = 1.0 / 60.0) { world->StepFrames(n, dt); }

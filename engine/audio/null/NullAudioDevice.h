@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// Plays nothing; every source keeps exact time from Update, so tests can step sound.
+// Plays nothing; every source keeps exact time from Update, so tests can step sound. Files are
+// read for their headers only.
 class NullAudioDevice : public AudioDevice {
   public:
     explicit NullAudioDevice(AudioLogSink log);
@@ -16,6 +17,7 @@ class NullAudioDevice : public AudioDevice {
 
   protected:
     std::unique_ptr<AudioClipBuffer> Upload(const PcmData& pcm, std::string& error) override;
+    bool NeedsSamples() const override { return false; }
 };
 
 }  // namespace engine

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 
 namespace MyManager::Security::SafeValue {
 
@@ -29,8 +28,13 @@ class SafeBool {
     int32_t value_KeyRaw() const { return value_Key; }
     bool mirror() const { return value; }
 
-    void WriteJson(DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("isInitialized", self.isInitialized);
+        field("value", self.value);
+        field("value_Encode", self.value_Encode);
+        field("value_Key", self.value_Key);
+    }
 
   private:
     void Setup();

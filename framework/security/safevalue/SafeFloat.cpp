@@ -55,18 +55,4 @@ std::string SafeFloat::ToString() {
     return out.str();
 }
 
-void SafeFloat::WriteJson(DataSystem::JsonFieldWriter& w) const {
-    w.Write("isInitialized", isInitialized);
-    w.Write("value", value);
-    w.Write("value_Encode", value_Encode);
-    w.Write("value_Key", value_Key);
-}
-
-void SafeFloat::ReadJson(const DataSystem::JsonFieldReader& r) {
-    r.Read("isInitialized", isInitialized);
-    r.Read("value", value);
-    r.Read("value_Encode", value_Encode);
-    r.Read("value_Key", value_Key);
-}
-
 }  // namespace MyManager::Security::SafeValue

@@ -73,18 +73,4 @@ std::string SafeInt::ToString() {
     return std::to_string(Value());
 }
 
-void SafeInt::WriteJson(DataSystem::JsonFieldWriter& w) const {
-    w.Write("isInitialized", isInitialized);
-    w.Write("value", value);
-    w.Write("value_Encode", value_Encode);
-    w.Write("value_Key", value_Key);
-}
-
-void SafeInt::ReadJson(const DataSystem::JsonFieldReader& r) {
-    r.Read("isInitialized", isInitialized);
-    r.Read("value", value);
-    r.Read("value_Encode", value_Encode);
-    r.Read("value_Key", value_Key);
-}
-
 }  // namespace MyManager::Security::SafeValue

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "framework/settings/audio/AudioQuality.h"
 
 namespace MyManager::GameSetting::AudioSetting {
@@ -40,8 +39,22 @@ class AudioSettingData {
     float VoiceOut_Volume() const { return voiceOut_Volume; }
     void SetVoiceOut_Volume(float v) { voiceOut_Volume = v; }
 
-    void WriteJson(DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("audioQuality", self.audioQuality);
+        field("master_Active", self.master_Active);
+        field("master_Volume", self.master_Volume);
+        field("bgm_Active", self.bgm_Active);
+        field("bgm_Volume", self.bgm_Volume);
+        field("ui_Active", self.ui_Active);
+        field("ui_Volume", self.ui_Volume);
+        field("sfx_Active", self.sfx_Active);
+        field("sfx_Volume", self.sfx_Volume);
+        field("voiceIn_Active", self.voiceIn_Active);
+        field("voiceIn_Volume", self.voiceIn_Volume);
+        field("voiceOut_Active", self.voiceOut_Active);
+        field("voiceOut_Volume", self.voiceOut_Volume);
+    }
 
   private:
     AudioSetting::AudioQuality audioQuality = AudioSetting::AudioQuality::Default;

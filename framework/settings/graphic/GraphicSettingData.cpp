@@ -22,30 +22,4 @@ void GraphicSettingData::ResetData() {
     eyeCareMode = Graphic::EyeCareMode::Normal;
 }
 
-void GraphicSettingData::WriteJson(DataSystem::JsonFieldWriter& w) const {
-    w.Write("isHDQuality", isHDQuality);
-    w.Write("targetFrameRate", targetFrameRate);
-    w.Write("qualityLevel", qualityLevel);
-    w.Write("shadowQuality", shadowQuality);
-    w.Write("textureQuality", textureQuality);
-    w.Write("modelQuality", modelQuality);
-    w.Write("effectQuality", effectQuality);
-    w.Write("resolutionDivide", resolutionDivide);
-    w.Write("isEnable_PostProcessing", isEnable_PostProcessing);
-    w.Write("eyeCareMode", eyeCareMode);
-}
-
-void GraphicSettingData::ReadJson(const DataSystem::JsonFieldReader& r) {
-    r.Read("isHDQuality", isHDQuality);
-    r.Read("targetFrameRate", targetFrameRate);
-    r.Read("qualityLevel", qualityLevel);
-    r.Read("shadowQuality", shadowQuality);
-    r.Read("textureQuality", textureQuality);
-    r.Read("modelQuality", modelQuality);
-    r.Read("effectQuality", effectQuality);
-    r.Read("resolutionDivide", resolutionDivide);
-    r.Read("isEnable_PostProcessing", isEnable_PostProcessing);
-    r.Read("eyeCareMode", eyeCareMode);
-}
-
 }  // namespace MyManager::GameSetting::Graphic

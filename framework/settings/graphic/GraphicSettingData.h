@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/data/JsonFieldReader.h"
-#include "framework/data/JsonFieldWriter.h"
+#include "framework/data/RecordFields.h"
 #include "framework/settings/graphic/GraphicEnums.h"
 
 namespace MyManager::GameSetting::Graphic {
@@ -35,8 +34,19 @@ class GraphicSettingData {
     Graphic::EyeCareMode EyeCareMode() const { return eyeCareMode; }
     void SetEyeCareMode(Graphic::EyeCareMode v) { eyeCareMode = v; }
 
-    void WriteJson(DataSystem::JsonFieldWriter& w) const;
-    void ReadJson(const DataSystem::JsonFieldReader& r);
+    template <class Self, class F>
+    static void Fields(Self& self, F&& field) {
+        field("isHDQuality", self.isHDQuality);
+        field("targetFrameRate", self.targetFrameRate);
+        field("qualityLevel", self.qualityLevel);
+        field("shadowQuality", self.shadowQuality);
+        field("textureQuality", self.textureQuality);
+        field("modelQuality", self.modelQuality);
+        field("effectQuality", self.effectQuality);
+        field("resolutionDivide", self.resolutionDivide);
+        field("isEnable_PostProcessing", self.isEnable_PostProcessing);
+        field("eyeCareMode", self.eyeCareMode);
+    }
 
   private:
     bool isHDQuality = true;
