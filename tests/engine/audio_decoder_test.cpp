@@ -148,7 +148,7 @@ TEST(WavDecoder, DamagedOrUnsupportedFilesAreRefusedWithAReason) {
         std::vector<uint8_t> bytes;
     };
     std::vector<uint8_t> noData = MakeWav({.data = {}});
-    noData.resize(noData.size() - 8);  // drop the data chunk header
+    noData.erase(noData.end() - 8, noData.end());  // drop the data chunk header
     std::vector<uint8_t> cutFmt = MakeWav({.data = {1, 0}});
     cutFmt.resize(24);
     std::vector<uint8_t> dataFirst;
