@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/data/RecordFields.h"
+#include "framework/security/safevalue/SafeValueFields.h"
 
 namespace MyManager::Security::SafeValue {
 
@@ -30,13 +31,13 @@ class SafeBool {
 
     template <class Self, class F>
     static void Fields(Self& self, F&& field) {
-        field("isInitialized", self.isInitialized);
-        field("value", self.value);
-        field("value_Encode", self.value_Encode);
-        field("value_Key", self.value_Key);
+        SafeValueFields(self, field);
     }
 
   private:
+    template <class Self, class F>
+    friend void SafeValueFields(Self& self, F&& field);
+
     void Setup();
     static int32_t Encode(bool plain, int32_t key);
     static bool Decode(int32_t encoded, int32_t key);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/data/RecordFields.h"
+#include "framework/security/safevalue/SafeValueFields.h"
 
 namespace MyManager::Security::SafeValue {
 
@@ -29,13 +30,13 @@ class SafeFloat {
 
     template <class Self, class F>
     static void Fields(Self& self, F&& field) {
-        field("isInitialized", self.isInitialized);
-        field("value", self.value);
-        field("value_Encode", self.value_Encode);
-        field("value_Key", self.value_Key);
+        SafeValueFields(self, field);
     }
 
   private:
+    template <class Self, class F>
+    friend void SafeValueFields(Self& self, F&& field);
+
     void Setup();
 
     bool isInitialized = false;
