@@ -71,7 +71,8 @@ struct Game {
         platform::ads::LocalConsentStore::ResetRun();
         // Saves are written on the writer thread; the folder goes once they are done.
         engine::Files::FlushWrites();
-        std::filesystem::remove_all(dataDir);
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
     }
     void Step() {
         world->Step(kStep);
